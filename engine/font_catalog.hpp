@@ -1,0 +1,27 @@
+// The game's fonts by name (font_agency_16, font_24, ...): which file and which size in
+// layout units. Read from assets/fonts/fonts.toml at start.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace taveru {
+
+struct FontDef {
+  std::string name;             // font_agency_16
+  std::filesystem::path file;   // absolute path of the TTF file
+  double size = 16;             // point size in layout units
+};
+
+struct FontCatalog {
+  std::vector<FontDef> fonts;
+
+  // The font named `name`, or nullptr.
+  const FontDef* find(std::string_view name) const;
+};
+
+// Reads the font table; problems are appended to `errors` as "file: key: what is wrong".
+FontCatalog load_font_catalog(const std::filesystem::path& assets_dir, std::vector<std::string>& errors);
+
+}  // namespace taveru

@@ -1,0 +1,106 @@
+// Scene table and the layout files that fill it.
+#include "engine/scene_def.hpp"
+
+#include <toml++/toml.h>
+
+#include <algorithm>
+
+#include "engine/object_registry.hpp"
+
+namespace taveru {
+
+void SceneTable::declare(std::string name) {
+  auto& def = scenes_[name];
+  def.name = std::move(name);
+}
+
+bool SceneTable::contains(std::string_view name) const { return scenes_.find(name) != scenes_.end(); }
+
+const SceneDef* SceneTable::find(std::string_view name) const {
+  const auto it = scenes_.find(name);
+  return it == scenes_.end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> SceneTable::names() const {
+  std::vector<std::string> out;
+  for (const auto& [name, def] : scenes_) out.push_back(name);
+  return out;
+}
+
+void SceneTable::set(SceneDef def) {
+  auto name = def.name;
+  scenes_[std::move(name)] = std::move(def);
+}
+
+namespace {
+
+// Reads one [[instance]] table; false with an error when it is unusable.
+bool read_placement(const toml::table& entry, const std::string& where, const ObjectRegistry& objects,
+                    Placement& out, std::vector<std::string>& errors) {
+  const auto type = entry["type"].value<std::string>();
+  if (!type) {
+    errors.push_back(where + ": type: missing or not a text");
+    return false;
+  }
+  if (!objects.contains(*type)) {
+    errors.push_back(where + ": type: unknown object type '" + *type + "'");
+    return false;
+  }
+  out.type = *type;
+  out.x = entry["x"].value_or(0.0);
+  out.y = entry["y"].value_or(0.0);
+  if (const auto depth = entry["depth"].value<int64_t>()) out.depth = static_cast<int>(*depth);
+  out.xscale = entry["xscale"].value_or(1.0);
+  out.yscale = entry["yscale"].value_or(1.0);
+  out.frame = entry["frame"].value_or(0.0);
+  for (const auto& [key, value] : entry) {
+    static const std::vector<std::string_view> known = {"type", "x", "y", "depth", "xscale", "yscale", "frame"};
+    if (std::find(known.begin(), known.end(), key.str()) == known.end())
+      errors.push_back(where + ": " + std::string(key.str()) + ": unknown field");
+  }
+  return true;
+}
+
+}  // namespace
+
+void SceneTable::load_layouts(const std::filesystem::path& dir, const ObjectRegistry& objects,
+                              std::vector<std::string>& errors) {
+  std::error_code ec;
+  if (!std::filesystem::is_directory(dir, ec)) {
+    errors.push_back(dir.string() + ": scene layout folder missing");
+    return;
+  }
+  for (const auto& file : std::filesystem::directory_iterator(dir, ec)) {
+    if (file.path().extension() != ".toml") continue;
+    const std::string scene = file.path().stem().string();
+    const std::string fname = "scenes/" + file.path().filename().string();
+    auto it = scenes_.find(scene);
+    if (it == scenes_.end()) {
+      errors.push_back(fname + ": scene: no scene of that name");
+      continue;
+    }
+    toml::table parsed;
+    try {
+      parsed = toml::parse_file(file.path().string());
+    } catch (const toml::parse_error& err) {
+      errors.push_back(fname + ": line " + std::to_string(err.source().begin.line) + ": " +
+                       std::string(err.description()));
+      continue;
+    }
+    SceneDef def{scene, {}};
+    const toml::array* list = parsed["instance"].as_array();
+    if (list == nullptr) {
+      errors.push_back(fname + ": instance: expected [[instance]] tables");
+      continue;
+    }
+    for (std::size_t i = 0; i < list->size(); ++i) {
+      const std::string where = fname + ": instance[" + std::to_string(i) + "]";
+      const toml::table* entry = (*list)[i].as_table();
+      Placement p;
+      if (entry != nullptr && read_placement(*entry, where, objects, p, errors)) def.instances.push_back(p);
+    }
+    it->second = std::move(def);
+  }
+}
+
+}  // namespace taveru

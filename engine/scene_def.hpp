@@ -1,0 +1,48 @@
+// What a scene holds when it opens: its instances, with positions and depths, in creation
+// order. Scene layouts are data files under assets/scenes, one per scene.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace taveru {
+
+class ObjectRegistry;
+
+struct Placement {
+  std::string type;
+  double x = 0, y = 0;
+  std::optional<int> depth;   // overrides the type's default depth
+  double xscale = 1, yscale = 1;
+  double frame = 0;
+};
+
+struct SceneDef {
+  std::string name;
+  std::vector<Placement> instances;
+};
+
+class SceneTable {
+ public:
+  // Declares a scene of the game; a scene without a layout file opens empty.
+  void declare(std::string name);
+  bool contains(std::string_view name) const;
+  const SceneDef* find(std::string_view name) const;
+  std::vector<std::string> names() const;
+
+  // Reads assets/scenes/<scene>.toml for every declared scene that has one. Unknown scenes
+  // and unknown object types are reported as "file: key: what is wrong".
+  void load_layouts(const std::filesystem::path& dir, const ObjectRegistry& objects,
+                    std::vector<std::string>& errors);
+
+  // Replaces a scene's contents (tests and tools build scenes in code).
+  void set(SceneDef def);
+
+ private:
+  std::map<std::string, SceneDef, std::less<>> scenes_;
+};
+
+}  // namespace taveru

@@ -1,0 +1,11 @@
+set(TAVERU_ENGINE_SOURCES
+  engine/effects.cpp
+  engine/game.cpp
+  engine/instance.cpp
+  engine/message_box.cpp
+  engine/object_registry.cpp
+  engine/scene_def.cpp
+  engine/text_layout.cpp
+  engine/trace.cpp
+  engine/value.cpp
+)

@@ -1,0 +1,245 @@
+// Scans assets/sprites for frame pictures and reads each picture's size from its SVG header.
+#include "engine/sprite_catalog.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string_view>
+#include <system_error>
+
+namespace taveru {
+
+namespace {
+
+// The root element sits near the top of the file, after at most a prolog, comments and
+// a doctype; a generous head keeps editors' long metadata blocks in reach.
+constexpr std::size_t svg_head_bytes = 16 * 1024;
+
+bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+std::string_view trim(std::string_view s) {
+  while (!s.empty() && is_space(s.front())) s.remove_prefix(1);
+  while (!s.empty() && is_space(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+// Parses a leading number; advances `s` past it.
+std::optional<double> take_number(std::string_view& s) {
+  double value = 0;
+  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+  if (ec != std::errc()) return std::nullopt;
+  s.remove_prefix(static_cast<std::size_t>(end - s.data()));
+  return value;
+}
+
+// A width or height attribute: a plain number or one in "px". Other units say nothing.
+std::optional<double> parse_length(std::string_view text) {
+  text = trim(text);
+  const auto value = take_number(text);
+  if (!value || !(*value > 0)) return std::nullopt;
+  if (text == "px") text.remove_prefix(2);
+  if (!trim(text).empty()) return std::nullopt;
+  return value;
+}
+
+// viewBox="min-x min-y width height", separated by spaces and/or commas.
+bool parse_view_box(std::string_view text, double& width, double& height) {
+  double v[4];
+  for (double& n : v) {
+    while (!text.empty() && (is_space(text.front()) || text.front() == ',')) text.remove_prefix(1);
+    const auto value = take_number(text);
+    if (!value) return false;
+    n = *value;
+  }
+  if (!trim(text).empty() || !(v[2] > 0) || !(v[3] > 0)) return false;
+  width = v[2];
+  height = v[3];
+  return true;
+}
+
+// Skips from `pos` past the next `end` marker; npos when the head ends first.
+std::size_t skip_past(std::string_view head, std::size_t pos, std::string_view end) {
+  const std::size_t found = head.find(end, pos);
+  return found == std::string_view::npos ? found : found + end.size();
+}
+
+// Attributes of the root element when it is <svg>; empty optional otherwise.
+std::optional<std::map<std::string, std::string, std::less<>>> root_svg_attributes(std::string_view head) {
+  std::size_t pos = 0;
+  while (true) {
+    pos = head.find('<', pos);
+    if (pos == std::string_view::npos) return std::nullopt;
+    const std::string_view rest = head.substr(pos);
+    if (rest.starts_with("<?")) {
+      pos = skip_past(head, pos, "?>");
+    } else if (rest.starts_with("<!--")) {
+      pos = skip_past(head, pos, "-->");
+    } else if (rest.starts_with("<!")) {
+      pos = skip_past(head, pos, ">");
+    } else {
+      break;
+    }
+    if (pos == std::string_view::npos) return std::nullopt;
+  }
+
+  std::size_t i = pos + 1;
+  const std::size_t name_start = i;
+  while (i < head.size() && !is_space(head[i]) && head[i] != '>' && head[i] != '/') ++i;
+  const std::string_view name = head.substr(name_start, i - name_start);
+  if (name != "svg" && !name.ends_with(":svg")) return std::nullopt;
+
+  std::map<std::string, std::string, std::less<>> attributes;
+  while (true) {
+    while (i < head.size() && is_space(head[i])) ++i;
+    if (i >= head.size()) return std::nullopt;  // the tag runs past the head
+    if (head[i] == '>' || head[i] == '/') return attributes;
+    const std::size_t key_start = i;
+    while (i < head.size() && head[i] != '=' && !is_space(head[i]) && head[i] != '>') ++i;
+    const std::string key(head.substr(key_start, i - key_start));
+    while (i < head.size() && is_space(head[i])) ++i;
+    if (i >= head.size() || head[i] != '=') return std::nullopt;
+    ++i;
+    while (i < head.size() && is_space(head[i])) ++i;
+    if (i >= head.size() || (head[i] != '"' && head[i] != '\'')) return std::nullopt;
+    const char quote = head[i++];
+    const std::size_t close = head.find(quote, i);
+    if (close == std::string_view::npos) return std::nullopt;
+    attributes.emplace(key, std::string(head.substr(i, close - i)));
+    i = close + 1;
+  }
+}
+
+// Frame number of a file called "<digits>.svg", or nullopt.
+std::optional<int> frame_number(const std::filesystem::path& file) {
+  if (file.extension() != ".svg") return std::nullopt;
+  const std::string stem = file.stem().string();
+  int n = 0;
+  const auto [end, ec] = std::from_chars(stem.data(), stem.data() + stem.size(), n);
+  if (ec != std::errc() || end != stem.data() + stem.size() || n < 0) return std::nullopt;
+  return n;
+}
+
+// Reads one sprite folder; nullopt when it has no usable frame 0.
+std::optional<SpriteDef> load_sprite(const std::filesystem::path& folder, std::vector<std::string>& errors) {
+  const std::string name = folder.filename().string();
+  std::map<int, std::filesystem::path> found;
+  std::error_code ec, entry_ec;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    if (!entry.is_regular_file(entry_ec) || entry.path().extension() != ".svg") continue;
+    if (const auto n = frame_number(entry.path())) {
+      found.emplace(*n, entry.path());
+    } else {
+      errors.push_back(entry.path().string() + ": " + name + ": not a frame (frames are 0.svg, 1.svg, ...)");
+    }
+  }
+  if (found.empty() || found.begin()->first != 0) {
+    errors.push_back(folder.string() + ": " + name + ": frame 0 is missing (0.svg)");
+    return std::nullopt;
+  }
+
+  SpriteDef def;
+  def.name = name;
+  for (int n = 0; n <= found.rbegin()->first; ++n) {
+    const auto it = found.find(n);
+    if (it == found.end()) {
+      errors.push_back(folder.string() + ": " + name + ": frame " + std::to_string(n) + " is missing (" +
+                       std::to_string(n) + ".svg); frames after the gap are left out");
+      break;
+    }
+    def.frames.push_back(it->second);
+  }
+
+  for (std::size_t n = 0; n < def.frames.size(); ++n) {
+    double w = 0, h = 0;
+    const std::string where = def.frames[n].string() + ": " + name + ": ";
+    if (!read_svg_size(def.frames[n], w, h)) {
+      errors.push_back(where + "no width/height (plain or px) or viewBox on the <svg> element");
+    } else if (n == 0) {
+      def.width = w;
+      def.height = h;
+    } else if (w != def.width || h != def.height) {
+      errors.push_back(where + "size " + std::to_string(w) + " x " + std::to_string(h) +
+                       " differs from frame 0 (all frames of a sprite share one size)");
+    }
+  }
+  def.origin_x = def.width / 2;
+  def.origin_y = def.height / 2;
+  return def;
+}
+
+}  // namespace
+
+bool read_svg_size(const std::filesystem::path& file, double& width, double& height) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return false;
+  std::string head(svg_head_bytes, '\0');
+  in.read(head.data(), static_cast<std::streamsize>(head.size()));
+  head.resize(static_cast<std::size_t>(in.gcount()));
+
+  const auto attributes = root_svg_attributes(head);
+  if (!attributes) return false;
+  const auto get = [&](std::string_view key) -> std::optional<std::string_view> {
+    const auto it = attributes->find(key);
+    if (it == attributes->end()) return std::nullopt;
+    return it->second;
+  };
+  const auto length_of = [&](std::string_view key) -> std::optional<double> {
+    const auto text = get(key);
+    return text ? parse_length(*text) : std::nullopt;
+  };
+
+  const auto w = length_of("width");
+  const auto h = length_of("height");
+  if (w && h) {
+    width = *w;
+    height = *h;
+    return true;
+  }
+  double vw = 0, vh = 0;
+  const auto box = get("viewBox");
+  if (!box || !parse_view_box(*box, vw, vh)) return false;
+  // One usable dimension keeps the viewBox's aspect ratio, as an SVG viewer would.
+  if (w) {
+    width = *w;
+    height = *w * vh / vw;
+  } else if (h) {
+    width = *h * vw / vh;
+    height = *h;
+  } else {
+    width = vw;
+    height = vh;
+  }
+  return true;
+}
+
+void SpriteCatalog::load(const std::filesystem::path& sprites_dir, std::vector<std::string>& errors) {
+  std::error_code ec, entry_ec;
+  std::vector<std::filesystem::path> folders;
+  for (const auto& entry : std::filesystem::directory_iterator(sprites_dir, ec)) {
+    if (entry.is_directory(entry_ec)) folders.push_back(entry.path());
+  }
+  if (ec) {
+    errors.push_back(sprites_dir.string() + ": (folder): cannot be read: " + ec.message());
+    return;
+  }
+  // Sorted, so the error list reads the same on every machine.
+  std::sort(folders.begin(), folders.end());
+  for (const auto& folder : folders) {
+    if (auto def = load_sprite(folder, errors)) add(std::move(*def));
+  }
+}
+
+void SpriteCatalog::add(SpriteDef def) {
+  std::string name = def.name;
+  sprites_.insert_or_assign(std::move(name), std::move(def));
+}
+
+const SpriteDef* SpriteCatalog::find(std::string_view name) const {
+  const auto it = sprites_.find(std::string(name));
+  return it == sprites_.end() ? nullptr : &it->second;
+}
+
+}  // namespace taveru

@@ -1,0 +1,21 @@
+// Recording audio.
+#include "platform/headless/recording_audio.hpp"
+
+namespace taveru {
+
+void RecordingAudio::play(std::string_view sound) {
+  calls_.push_back("play " + std::string(sound));
+  playing_.emplace(sound);
+}
+
+void RecordingAudio::stop(std::string_view sound) {
+  calls_.push_back("stop " + std::string(sound));
+  playing_.erase(std::string(sound));
+}
+
+void RecordingAudio::stop_all() {
+  calls_.push_back("stop all");
+  playing_.clear();
+}
+
+}  // namespace taveru

@@ -1,0 +1,172 @@
+// SDL_ttf fonts: measured finely for the layout, rendered per window scale for sharpness.
+#include "platform/sdl/sdl_fonts.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/utf8.hpp"
+
+namespace taveru {
+
+namespace {
+
+// Metrics come from a font opened this many times larger, so that glyph advances are not
+// rounded to whole layout units and widths match the rendering at any window scale.
+constexpr int metrics_oversample = 4;
+// Fonts opened at window pixel sizes; a resize opens new ones, so keep only a few.
+constexpr std::size_t max_scaled_fonts = 16;
+// Line textures kept per renderer: a typewriter reveal makes a new line every frame.
+constexpr std::size_t max_cached_lines = 512;
+constexpr std::size_t max_cached_pixels = 8u << 20;  // 32 MiB of RGBA per renderer
+
+// Fallback measures for a font that could not be opened.
+constexpr double fallback_advance = 0.5;  // of the size, per code point
+constexpr double fallback_line = 1.25;    // of the size
+constexpr double unknown_font_size = 16;
+
+TTF_Font* open_font(const std::string& file, int pixel_size) {
+  TTF_Font* font = TTF_OpenFont(file.c_str(), std::max(1, pixel_size));
+  // Light hinting with subpixel positioning keeps advances close to the font's design,
+  // which is what the layout measured.
+  if (font) TTF_SetFontHinting(font, TTF_HINTING_LIGHT_SUBPIXEL);
+  return font;
+}
+
+}  // namespace
+
+SdlFonts::SdlFonts(const FontCatalog& catalog) {
+  // TTF_Init counts its callers, so each SdlFonts owns one reference.
+  ttf_ready_ = TTF_Init() == 0;
+  if (!ttf_ready_) std::fprintf(stderr, "FONTS: SDL_ttf failed to start (%s); text is not drawn\n", TTF_GetError());
+  for (const FontDef& def : catalog.fonts) {
+    Face f{def.name, def.file.string(), def.size, nullptr};
+    if (ttf_ready_) {
+      f.metrics = open_font(f.file, static_cast<int>(std::lround(def.size * metrics_oversample)));
+      if (!f.metrics) {
+        std::fprintf(stderr, "FONTS: [%s] Failed to open font %s: %s\n", f.file.c_str(), f.name.c_str(),
+                     TTF_GetError());
+      }
+    }
+    faces_.push_back(std::move(f));
+  }
+}
+
+SdlFonts::~SdlFonts() {
+  while (!lines_.empty()) forget_renderer(lines_.begin()->first);
+  for (ScaledFont& s : scaled_) TTF_CloseFont(s.font);
+  for (Face& f : faces_) {
+    if (f.metrics) TTF_CloseFont(f.metrics);
+  }
+  if (ttf_ready_) TTF_Quit();
+}
+
+SdlFonts::Face* SdlFonts::face(std::string_view font) {
+  for (Face& f : faces_) {
+    if (f.name == font) return &f;
+  }
+  if (reported_.find(font) == reported_.end()) {
+    std::fprintf(stderr, "FONTS: unknown font %.*s (not in fonts.toml)\n", static_cast<int>(font.size()), font.data());
+    reported_.emplace(font);
+  }
+  return nullptr;
+}
+
+double SdlFonts::text_width(std::string_view font, std::string_view text) {
+  if (text.empty()) return 0;
+  const Face* f = face(font);
+  if (!f || !f->metrics) {
+    const double size = f ? f->size : unknown_font_size;
+    return fallback_advance * size * static_cast<double>(utf8::length(text));
+  }
+  int w = 0, h = 0;
+  const std::string copy(text);
+  if (TTF_SizeUTF8(f->metrics, copy.c_str(), &w, &h) != 0) return 0;
+  return static_cast<double>(w) / metrics_oversample;
+}
+
+double SdlFonts::line_height(std::string_view font) {
+  const Face* f = face(font);
+  if (!f || !f->metrics) return fallback_line * (f ? f->size : unknown_font_size);
+  return static_cast<double>(TTF_FontLineSkip(f->metrics)) / metrics_oversample;
+}
+
+bool SdlFonts::has_glyph(std::string_view font, char32_t code_point) {
+  const Face* f = face(font);
+  return f && f->metrics && TTF_GlyphIsProvided32(f->metrics, code_point) != 0;
+}
+
+TTF_Font* SdlFonts::scaled_font(Face& f, int pixel_size) {
+  const std::string key = f.name + '@' + std::to_string(pixel_size);
+  const auto it = std::find_if(scaled_.begin(), scaled_.end(), [&](const ScaledFont& s) { return s.key == key; });
+  if (it != scaled_.end()) {
+    scaled_.splice(scaled_.begin(), scaled_, it);
+    return it->font;
+  }
+  TTF_Font* font = open_font(f.file, pixel_size);
+  if (!font) return nullptr;
+  scaled_.push_front({key, font});
+  // Safe to close at any time: rendered lines keep their own textures, not the font.
+  if (scaled_.size() > max_scaled_fonts) {
+    TTF_CloseFont(scaled_.back().font);
+    scaled_.pop_back();
+  }
+  return font;
+}
+
+SdlFonts::Line SdlFonts::line(SDL_Renderer* renderer, std::string_view font, double scale, Color color,
+                              std::string_view text) {
+  if (text.empty() || !renderer) return {};
+  Face* f = face(font);
+  if (!f || !f->metrics) return {};
+  const int pixel_size = std::max(1, static_cast<int>(std::lround(f->size * scale)));
+
+  std::string key = f->name;
+  key += '\0';
+  key += std::to_string(pixel_size);
+  key += '\0';
+  key += {static_cast<char>(color.r), static_cast<char>(color.g), static_cast<char>(color.b)};
+  key += text;
+
+  LineCache& cache = lines_[renderer];
+  if (const auto hit = cache.index.find(key); hit != cache.index.end()) {
+    cache.order.splice(cache.order.begin(), cache.order, hit->second);
+    return hit->second->line;
+  }
+
+  TTF_Font* ttf = scaled_font(*f, pixel_size);
+  if (!ttf) return {};
+  const std::string copy(text);
+  SDL_Surface* surface = TTF_RenderUTF8_Blended(ttf, copy.c_str(), SDL_Color{color.r, color.g, color.b, 255});
+  if (!surface) return {};
+  Line made{SDL_CreateTextureFromSurface(renderer, surface), surface->w, surface->h};
+  SDL_FreeSurface(surface);
+  if (!made.texture) return {};
+  SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
+
+  cache.order.push_front({std::move(key), made});
+  cache.index.emplace(cache.order.front().key, cache.order.begin());
+  cache.pixels += static_cast<std::size_t>(made.width) * static_cast<std::size_t>(made.height);
+  evict(cache);
+  return made;
+}
+
+void SdlFonts::evict(LineCache& cache) {
+  // The newest line always stays, however large: it is about to be drawn.
+  while (cache.order.size() > 1 && (cache.order.size() > max_cached_lines || cache.pixels > max_cached_pixels)) {
+    CachedLine& old = cache.order.back();
+    cache.pixels -= static_cast<std::size_t>(old.line.width) * static_cast<std::size_t>(old.line.height);
+    SDL_DestroyTexture(old.line.texture);
+    cache.index.erase(old.key);
+    cache.order.pop_back();
+  }
+}
+
+void SdlFonts::forget_renderer(SDL_Renderer* renderer) {
+  const auto it = lines_.find(renderer);
+  if (it == lines_.end()) return;
+  for (CachedLine& c : it->second.order) SDL_DestroyTexture(c.line.texture);
+  lines_.erase(it);
+}
+
+}  // namespace taveru

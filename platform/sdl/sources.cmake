@@ -1,0 +1,12 @@
+# The SDL backend. The engine's two catalog readers (fonts.toml, the sprite folders) are
+# listed here too; the engine source list leaves them out.
+set(TAVERU_PLATFORM_SDL_SOURCES
+  engine/font_catalog.cpp
+  engine/sprite_catalog.cpp
+  platform/sdl/draw_list_renderer.cpp
+  platform/sdl/screenshot.cpp
+  platform/sdl/sdl_audio.cpp
+  platform/sdl/sdl_fonts.cpp
+  platform/sdl/sdl_images.cpp
+  platform/sdl/sdl_window.cpp
+)

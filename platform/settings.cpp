@@ -1,0 +1,51 @@
+// Settings file reader.
+#include "platform/settings.hpp"
+
+#include <charconv>
+
+#include "platform/ini_file.hpp"
+
+namespace taveru {
+
+namespace {
+
+std::vector<std::string> split_list(const std::string& text) {
+  std::vector<std::string> out;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t end = text.find(',', start);
+    if (end == std::string::npos) end = text.size();
+    std::string item = text.substr(start, end - start);
+    const auto first = item.find_first_not_of(" \t");
+    const auto last = item.find_last_not_of(" \t");
+    if (first != std::string::npos) out.push_back(item.substr(first, last - first + 1));
+    start = end + 1;
+  }
+  return out;
+}
+
+}  // namespace
+
+Settings load_settings(const std::filesystem::path& file, std::vector<std::string>& errors) {
+  Settings settings;
+  const auto text = read_file(file);
+  if (!text) return settings;
+  const IniDocument doc = parse_ini(*text);
+  const std::string name = file.filename().string();
+  if (auto v = doc.get("ads", "test_devices")) settings.test_devices = split_list(*v);
+  if (auto v = doc.get("ads", "interstitial_unit")) settings.interstitial_unit = *v;
+  if (auto v = doc.get("ads", "banner_unit")) settings.banner_unit = *v;
+  if (auto v = doc.get("ads", "rewarded_unit")) settings.rewarded_unit = *v;
+  if (auto v = doc.get("links", "promotion")) settings.promotion_link = *v;
+  if (auto v = doc.get("game", "frames_per_second")) {
+    int fps = 0;
+    const auto [ptr, ec] = std::from_chars(v->data(), v->data() + v->size(), fps);
+    if (ec != std::errc() || ptr != v->data() + v->size() || fps < 1 || fps > 240)
+      errors.push_back(name + ": game.frames_per_second: must be a whole number from 1 to 240");
+    else
+      settings.frames_per_second = fps;
+  }
+  return settings;
+}
+
+}  // namespace taveru
