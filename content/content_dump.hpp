@@ -1,0 +1,14 @@
+// --dump-content: the whole content table as JSON lines, for tools and diffing.
+#pragma once
+
+#include <ostream>
+
+#include "content/content_table.hpp"
+
+namespace taveru::content {
+
+// Writes one line per entry, in table order, exactly like
+// {"episode":1,"code":0,"slot":"narration","text":"..."} with the text's UTF-8 kept raw.
+void dump_content_json(const ContentTable& table, std::ostream& out);
+
+}  // namespace taveru::content

@@ -1,0 +1,37 @@
+// Reads the episode files (content/episodes/ep*.toml) into a ContentTable and checks every
+// rule on the way. All broken rules are collected, never just the first, so one run of
+// --check-content tells a writer everything to fix.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "content/content_table.hpp"
+
+namespace taveru::content {
+
+// One broken rule: which file, which key in it, and what is wrong.
+struct Violation {
+  std::string file;  // the file's name (the folder's name for rules about the whole set)
+  std::string key;   // e.g. "scene.211.pil_c", "episode", "line 7"
+  std::string rule;
+  // "file: key: rule", the line --check-content prints.
+  std::string to_string() const;
+};
+
+struct LoadOptions {
+  // Episodes that exactly one file must give. The game needs all of them; a test fixture
+  // names just the few episodes it holds.
+  std::vector<int> required_episodes = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+};
+
+struct LoadResult {
+  ContentTable table;                 // every entry that broke no rule
+  std::vector<Violation> violations;  // empty when the content is sound
+};
+
+// Loads and checks every ep*.toml in `episodes_dir`, in file-name order.
+LoadResult load_episode_content(const std::filesystem::path& episodes_dir, const LoadOptions& options = {});
+
+}  // namespace taveru::content

@@ -1,0 +1,9 @@
+# Content: the story text table, its loader and checks, and the JSON dump.
+# engine/utf8.cpp is listed here because the content checks count in code points.
+set(TAVERU_CONTENT_SOURCES
+  content/content_table.cpp
+  content/content_loader.cpp
+  content/content_checks.cpp
+  content/content_dump.cpp
+  engine/utf8.cpp
+)
