@@ -1,0 +1,36 @@
+// The command line of the taveru program: what tests and tools rely on.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace taveru::app {
+
+struct ScreenshotRequest {
+  int frame = 0;
+  std::filesystem::path file;
+};
+
+struct Options {
+  bool headless = false;
+  std::optional<std::filesystem::path> data_dir;
+  std::optional<int> frames;
+  std::optional<std::filesystem::path> replay;
+  bool trace = false;
+  std::vector<ScreenshotRequest> screenshots;
+  bool dump_globals = false;
+  bool check_content = false;
+  bool dump_content = false;
+  bool help = false;
+};
+
+// Parses the arguments after the program name; a text naming the problem on any error.
+std::variant<Options, std::string> parse_command_line(const std::vector<std::string>& args);
+
+// The --help text.
+const char* usage();
+
+}  // namespace taveru::app

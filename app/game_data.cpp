@@ -1,0 +1,43 @@
+// Loading the game's data from assets/ and content/.
+#include "app/game_data.hpp"
+
+#include <cstdlib>
+#include <unistd.h>
+
+#include "shell/scene_registry.hpp"
+
+namespace taveru::app {
+
+namespace {
+
+std::filesystem::path beside_program(const char* name) {
+  std::error_code ec;
+  const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) return {};
+  const auto candidate = exe.parent_path() / name;
+  return std::filesystem::is_directory(candidate, ec) ? candidate : std::filesystem::path();
+}
+
+std::filesystem::path locate(const char* env, const char* name, const char* source_default) {
+  if (const char* from_env = std::getenv(env); from_env != nullptr && *from_env != '\0') return from_env;
+  if (auto beside = beside_program(name); !beside.empty()) return beside;
+  return source_default;
+}
+
+}  // namespace
+
+std::filesystem::path assets_dir() { return locate("TAVERU_ASSETS", "assets", TAVERU_SOURCE_ASSETS); }
+std::filesystem::path content_dir() { return locate("TAVERU_CONTENT", "content", TAVERU_SOURCE_CONTENT); }
+
+void load_game_data(GameData& data) {
+  const auto assets = assets_dir();
+  data.settings = load_settings(assets / "settings.ini", data.errors);
+  data.fonts = load_font_catalog(assets, data.errors);
+  data.sprites.load(assets / "sprites", data.errors);
+  register_objects(data.objects);
+  declare_scenes(data.scenes);
+  data.scenes.load_layouts(assets / "scenes", data.objects, data.errors);
+  data.content = content::load_episode_content(content_dir() / "episodes");
+}
+
+}  // namespace taveru::app

@@ -1,0 +1,177 @@
+// The program: command line, data, services, frame loop, screenshots, exit code.
+#include "app/runner.hpp"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <chrono>
+#include <memory>
+#include <ostream>
+#include <thread>
+
+#include "app/command_line.hpp"
+#include "app/game_data.hpp"
+#include "app/replay.hpp"
+#include "content/content_dump.hpp"
+#include "engine/game.hpp"
+#include "platform/ini_file.hpp"
+#include "platform/headless/recording_audio.hpp"
+#include "platform/sdl/screenshot.hpp"
+#include "platform/sdl/sdl_audio.hpp"
+#include "platform/sdl/sdl_fonts.hpp"
+#include "platform/sdl/sdl_images.hpp"
+#include "platform/sdl/sdl_link_opener.hpp"
+#include "platform/sdl/sdl_window.hpp"
+#include "progress/progress_file.hpp"
+#include "shell/scene_registry.hpp"
+#include "shell/world.hpp"
+
+namespace taveru::app {
+
+namespace {
+
+void print_violations(const content::LoadResult& result, std::ostream& err) {
+  for (const auto& v : result.violations) err << v.to_string() << '\n';
+}
+
+// Where vn.ini lives: --data-dir (created when missing) or the system's storage area.
+std::filesystem::path progress_folder(const Options& o, std::ostream& err) {
+  if (o.data_dir) {
+    std::error_code ec;
+    std::filesystem::create_directories(*o.data_dir, ec);
+    if (ec) err << "PROGRESS: [" << o.data_dir->string() << "] cannot be created: " << ec.message() << '\n';
+    return *o.data_dir;
+  }
+  char* pref = SDL_GetPrefPath("taveru", "taveru");
+  if (pref == nullptr) {
+    err << "PROGRESS: no storage area (" << SDL_GetError() << "); using the current folder\n";
+    return ".";
+  }
+  std::filesystem::path path(pref);
+  SDL_free(pref);
+  return path;
+}
+
+// Everything a running game borrows, kept alive together.
+struct Session {
+  GameData data;
+  std::unique_ptr<SdlFonts> fonts;
+  std::unique_ptr<SdlImages> images;
+  std::unique_ptr<SdlWindow> window;
+  std::unique_ptr<Audio> audio;
+  std::unique_ptr<LinkOpener> links;
+  Ads ads;
+  WorldLinks world_links;
+  std::unique_ptr<Game> game;
+};
+
+int run_loop(Session& s, const Options& o, Replay* replay, std::ostream& out, std::ostream& err) {
+  Game& game = *s.game;
+  if (o.trace) game.trace().print_to(&out);
+  game.start();
+  const auto frame_time = std::chrono::nanoseconds(1'000'000'000LL / s.data.settings.frames_per_second);
+  auto next_frame = std::chrono::steady_clock::now();
+  int result = exit_ok;
+  while (game.running()) {
+    const int frame = game.frame() + 1;
+    FrameInput input = replay ? replay->input_for(frame, game) : FrameInput{};
+    if (s.window) {
+      FrameInput live = s.window->poll_input();
+      input.pointers.insert(input.pointers.end(), live.pointers.begin(), live.pointers.end());
+      input.keys.insert(input.keys.end(), live.keys.begin(), live.keys.end());
+      input.quit = input.quit || live.quit;
+    }
+    game.step_frame(input);
+    for (const auto& shot : o.screenshots) {
+      if (shot.frame != frame) continue;
+      std::string why;
+      if (!save_screenshot(game.draw_list(), *s.fonts, *s.images, shot.file, 1024, 680, &why)) {
+        err << "SCREENSHOT: [" << shot.file.string() << "] not written: " << why << '\n';
+        result = exit_bad_data;
+      }
+    }
+    if (s.window) {
+      s.window->present(game.draw_list());
+      next_frame += frame_time;
+      const auto now = std::chrono::steady_clock::now();
+      if (next_frame > now) std::this_thread::sleep_for(next_frame - now);
+      else next_frame = now;  // a slow frame does not make the next ones hurry
+    }
+    if (o.frames && frame >= *o.frames) break;
+  }
+  if (o.dump_globals) out << game.state().to_json() << '\n';
+  return result;
+}
+
+}  // namespace
+
+int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  auto parsed = parse_command_line(args);
+  if (auto* message = std::get_if<std::string>(&parsed)) {
+    err << "taveru: " << *message << '\n';
+    return exit_usage;
+  }
+  const Options o = std::get<Options>(std::move(parsed));
+  if (o.help) {
+    out << usage();
+    return exit_ok;
+  }
+
+  // Everything that can refuse the command line is read before anything is written.
+  std::unique_ptr<Replay> replay;
+  if (o.replay) {
+    std::string why;
+    const auto text = read_file(*o.replay, &why);
+    if (!text) {
+      err << "taveru: cannot read replay file '" << o.replay->string() << "': " << why << '\n';
+      return exit_usage;
+    }
+    auto parsed_replay = Replay::parse(*text);
+    if (auto* message = std::get_if<std::string>(&parsed_replay)) {
+      err << "taveru: " << o.replay->string() << ": " << *message << '\n';
+      return exit_usage;
+    }
+    replay = std::make_unique<Replay>(std::get<Replay>(std::move(parsed_replay)));
+  }
+
+  auto session = std::make_unique<Session>();
+  Session& s = *session;
+  load_game_data(s.data);
+  if (o.check_content || o.dump_content) {
+    print_violations(s.data.content, o.check_content ? out : err);
+    if (!s.data.content.violations.empty()) return exit_bad_data;
+    if (o.dump_content) content::dump_content_json(s.data.content.table, out);
+    return exit_ok;
+  }
+  if (!s.data.content.violations.empty()) {
+    print_violations(s.data.content, err);
+    err << "taveru: the story texts break the rules above; fix them and start again\n";
+    return exit_bad_data;
+  }
+  for (const auto& e : s.data.errors) err << "ASSETS: " << e << '\n';
+
+  s.fonts = std::make_unique<SdlFonts>(s.data.fonts);
+  s.images = std::make_unique<SdlImages>(s.data.sprites);
+  if (!o.headless) {
+    s.window = SdlWindow::open(*s.fonts, *s.images);
+    if (!s.window) {
+      err << "taveru: no display to open a window on; use --headless to run without one\n";
+      return exit_bad_data;
+    }
+    s.audio = SdlAudio::open(assets_dir() / "sounds");
+  }
+  if (!s.audio) s.audio = std::make_unique<RecordingAudio>();
+  if (o.headless) s.links = std::make_unique<RecordingLinkOpener>();
+  else s.links = std::make_unique<SdlLinkOpener>();
+
+  s.world_links = {&s.data.settings, &s.data.content.table, progress_folder(o, err) / progress_file_name};
+  GameSetup setup{&s.data.objects, &s.data.scenes, start_scene, {"o_save_score"},
+                  std::make_unique<World>(s.world_links)};
+  s.game = std::make_unique<Game>(std::move(setup),
+                                  Services{s.fonts.get(), &s.data.sprites, s.audio.get(), &s.ads, s.links.get()});
+  const int code = run_loop(s, o, replay.get(), out, err);
+  session.reset();
+  return code;
+}
+
+}  // namespace taveru::app

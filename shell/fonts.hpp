@@ -1,0 +1,11 @@
+// The game's font names and the text colours it uses.
+#pragma once
+
+namespace taveru::fonts {
+
+inline constexpr const char* story = "font_agency_16";  // narration, speakers, labels
+inline constexpr const char* medium = "font_24";
+inline constexpr const char* large = "font_35";
+inline constexpr const char* bonus = "font_bonus";
+
+}  // namespace taveru::fonts

@@ -1,0 +1,6 @@
+set(TAVERU_SHELL_SOURCES
+  shell/globals.cpp
+  shell/menu_controller.cpp
+  shell/scene_registry.cpp
+  shell/title.cpp
+)

@@ -1,0 +1,23 @@
+// What every handler of this game can reach besides the runtime: the global variables,
+// the settings, the story texts and where progress is kept.
+#pragma once
+
+#include <filesystem>
+
+#include "content/content_table.hpp"
+#include "platform/settings.hpp"
+#include "shell/globals.hpp"
+
+namespace taveru {
+
+struct WorldLinks {
+  const Settings* settings = nullptr;
+  const content::ContentTable* content = nullptr;
+  std::filesystem::path progress_file;  // vn.ini in the storage area
+};
+
+inline const WorldLinks& links(Game& game) { return static_cast<World&>(game.state()).links; }
+inline const Settings& settings(Game& game) { return *links(game).settings; }
+inline const content::ContentTable& content_table(Game& game) { return *links(game).content; }
+
+}  // namespace taveru
