@@ -1,0 +1,360 @@
+// The SDL backend without a display: screenshots read back pixel by pixel, real font
+// metrics, SVG headers, the letterbox, the window's input translation and the sound files.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/font_catalog.hpp"
+#include "engine/sprite_catalog.hpp"
+#include "platform/sdl/draw_list_renderer.hpp"
+#include "platform/sdl/screenshot.hpp"
+#include "platform/sdl/sdl_audio.hpp"
+#include "platform/sdl/sdl_fonts.hpp"
+#include "platform/sdl/sdl_images.hpp"
+#include "platform/sdl/sdl_window.hpp"
+
+namespace taveru {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path assets = TAVERU_SOURCE_ASSETS;
+const fs::path fixtures = fs::path(TAVERU_TEST_FIXTURES) / "platform";
+
+class PlatformSdl : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    // Before SDL_Init: no test may need a display or a sound card.
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  }
+  static void TearDownTestSuite() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+
+// A picture read back from a PNG, as 0xRRGGBB values.
+class Picture {
+ public:
+  explicit Picture(const fs::path& png) {
+    if (SDL_Surface* loaded = IMG_Load(png.string().c_str())) {
+      surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+      SDL_FreeSurface(loaded);
+    }
+  }
+  ~Picture() { SDL_FreeSurface(surface_); }
+  Picture(const Picture&) = delete;
+  Picture& operator=(const Picture&) = delete;
+
+  bool loaded() const { return surface_ != nullptr; }
+  int width() const { return surface_->w; }
+  int height() const { return surface_->h; }
+  std::uint32_t at(int x, int y) const {
+    const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) + y * surface_->pitch;
+    return reinterpret_cast<const std::uint32_t*>(row)[x] & 0xFFFFFF;
+  }
+
+ private:
+  SDL_Surface* surface_ = nullptr;
+};
+
+// Close enough for a colour that went through rasterising and scaling.
+bool near(std::uint32_t a, std::uint32_t b) {
+  for (int shift : {0, 8, 16}) {
+    if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) > 12) return false;
+  }
+  return true;
+}
+
+TEST(Viewport, FitsTheLayoutWithCentredBars) {
+  struct Case {
+    int width, height;
+    double scale, offset_x, offset_y;
+  };
+  const Case cases[] = {
+      {1024, 680, 1.0, 0, 0},                                           // the layout's own size
+      {2048, 1360, 2.0, 0, 0},                                          // twice as large, no bars
+      {1224, 680, 1.0, 100, 0},                                         // wider: bars left and right
+      {1024, 880, 1.0, 0, 100},                                         // taller: bars top and bottom
+      {512, 600, 0.5, 0, 130},                                          // smaller than the layout
+      {2400, 1080, 1080.0 / 680, (2400 - 1024 * 1080.0 / 680) / 2, 0},  // a phone in landscape
+  };
+  for (const Case& c : cases) {
+    const Viewport v = fit_viewport(c.width, c.height);
+    EXPECT_DOUBLE_EQ(v.scale, c.scale) << c.width << "x" << c.height;
+    EXPECT_DOUBLE_EQ(v.offset_x, c.offset_x) << c.width << "x" << c.height;
+    EXPECT_DOUBLE_EQ(v.offset_y, c.offset_y) << c.width << "x" << c.height;
+    // The layout's far corner lands on the far edge of the picture, less the bar.
+    EXPECT_DOUBLE_EQ(v.to_pixel_x(layout_width), c.width - c.offset_x);
+    EXPECT_DOUBLE_EQ(v.to_layout_y(v.to_pixel_y(123)), 123);
+  }
+}
+
+TEST_F(PlatformSdl, ScreenshotPaintsEveryKindOfCommandInsideTheLayout) {
+  SpriteCatalog sprites;
+  sprites.add({"halves", {fixtures / "halves.svg"}, 40, 40, 20, 20});
+  std::vector<std::string> errors;
+  const FontCatalog font_catalog = load_font_catalog(assets, errors);
+  ASSERT_TRUE(errors.empty()) << errors.front();
+  SdlFonts fonts(font_catalog);
+  SdlImages images(sprites);
+
+  constexpr std::uint32_t background = 0x204060, green = 0x30C050, yellow = 0xF0E020, red = 0xFF0000, blue = 0x0000FF;
+  DrawList list;
+  list.clear_color = Color::rgb(background);
+  list.commands.push_back(RectCmd{-50, 20, 150, 60, Color::rgb(green)});            // reaches into the bar
+  list.commands.push_back(RectCmd{300, 20, 100, 60, Color::rgb(green), false, 4});  // outline only
+  list.commands.push_back(EllipseCmd{600, 100, 80, 40, Color::rgb(yellow)});
+  list.commands.push_back(EllipseCmd{600, 300, 80, 40, Color::rgb(yellow), false, 10});
+  list.commands.push_back(SpriteCmd{"halves", 0, 200, 500, 2, 2});      // red left, blue right
+  list.commands.push_back(SpriteCmd{"halves", 0, 400, 500, -2, 2});     // mirrored
+  list.commands.push_back(SpriteCmd{"halves", 0, 600, 500, 2, 2, 90});  // quarter turn anticlockwise
+  list.commands.push_back(TextCmd{"font_agency_16", colors::white, {{"Halo semua…", 800, 600, 0}}});
+
+  const fs::path png = fs::path(::testing::TempDir()) / "platform_sdl_shapes.png";
+  std::string error;
+  // 200 units wider than the layout: 100-pixel bars left and right.
+  ASSERT_TRUE(save_screenshot(list, fonts, images, png, 1224, 680, &error)) << error;
+  const Picture picture(png);
+  ASSERT_TRUE(picture.loaded()) << IMG_GetError();
+  ASSERT_EQ(picture.width(), 1224);
+  ASSERT_EQ(picture.height(), 680);
+
+  struct Probe {
+    const char* what;
+    double x, y;  // layout units
+    std::uint32_t color;
+  };
+  const Probe probes[] = {
+      {"left bar, where the rectangle reached", -20, 50, 0x000000},
+      {"right bar", 1050, 340, 0x000000},
+      {"empty layout", 900, 100, background},
+      {"filled rectangle", 50, 50, green},
+      {"outline's edge", 302, 50, green},
+      {"inside the outline", 350, 50, background},
+      {"ellipse centre", 600, 100, yellow},
+      {"ellipse near its right end", 675, 100, yellow},
+      {"bounding box corner, outside the ellipse", 675, 135, background},
+      {"ring band", 675, 300, yellow},
+      {"inside the ring", 600, 300, background},
+      {"sprite's left half", 180, 500, red},
+      {"sprite's right half", 220, 500, blue},
+      {"past the doubled sprite", 245, 500, background},
+      {"mirrored sprite's left half", 380, 500, blue},
+      {"mirrored sprite's right half", 420, 500, red},
+      {"turned sprite's top", 600, 480, blue},
+      {"turned sprite's bottom", 600, 520, red},
+  };
+  const Viewport v = fit_viewport(1224, 680);
+  for (const Probe& p : probes) {
+    const std::uint32_t got = picture.at(static_cast<int>(v.to_pixel_x(p.x)), static_cast<int>(v.to_pixel_y(p.y)));
+    EXPECT_TRUE(near(got, p.color)) << p.what << ": got " << std::hex << got << ", want " << p.color;
+  }
+
+  // The text line paints light pixels in its box, starting at its top-left corner.
+  const auto light_pixels = [&](double x0, double y0, double x1, double y1) {
+    int n = 0;
+    for (int y = static_cast<int>(v.to_pixel_y(y0)); y < v.to_pixel_y(y1); ++y) {
+      for (int x = static_cast<int>(v.to_pixel_x(x0)); x < v.to_pixel_x(x1); ++x) n += (picture.at(x, y) & 0xFF) > 0xC0;
+    }
+    return n;
+  };
+  EXPECT_GT(light_pixels(800, 600, 900, 625), 100);
+  EXPECT_EQ(light_pixels(760, 570, 800, 640), 0);  // nothing left of the line's corner
+}
+
+TEST_F(PlatformSdl, GameFontsMeasureRealTextAndHaveTheEllipsis) {
+  std::vector<std::string> errors;
+  const FontCatalog catalog = load_font_catalog(assets, errors);
+  ASSERT_TRUE(errors.empty()) << errors.front();
+  SdlFonts fonts(catalog);
+  for (const char* name : {"font_agency_16", "font_24", "font_35", "font_bonus"}) {
+    ASSERT_NE(catalog.find(name), nullptr) << name;
+    EXPECT_TRUE(fonts.has_glyph(name, U'\u2026')) << name;
+    EXPECT_EQ(fonts.text_width(name, ""), 0) << name;
+    const double short_width = fonts.text_width(name, "Ayo");
+    EXPECT_GT(short_width, 0) << name;
+    EXPECT_GT(fonts.text_width(name, "Ayo pulang"), short_width) << name;
+    // Real metrics, not the fallback rule: an "i" is narrower than an "m".
+    EXPECT_LT(fonts.text_width(name, "iiii"), fonts.text_width(name, "mmmm")) << name;
+    EXPECT_GT(fonts.line_height(name), catalog.find(name)->size) << name;
+  }
+  // A 39-character choice label fits one line of a choice button.
+  EXPECT_LE(fonts.text_width("font_agency_16", "Mama memanggil Mimi, ambil mangga muda!"), 330);
+}
+
+TEST_F(PlatformSdl, FontTableMistakesAreNamedAndABrokenFontStillMeasures) {
+  std::vector<std::string> errors;
+  const FontCatalog catalog = load_font_catalog(fixtures / "fonts_assets", errors);
+  const std::string file = (fixtures / "fonts_assets" / "fonts" / "fonts.toml").string();
+  const std::vector<std::string> expected = {
+      file + ": bad_size.size: must be a number above 0 and at most 500",
+      file + ": loose: must be a table [loose] with file and size",
+      file + ": missing_file.file: no such file " + (fixtures / "fonts_assets/fonts/nowhere.ttf").string(),
+      file + ": no_file.file: missing (the TTF file name, relative to assets/fonts)",
+      file + ": typo.colour: unknown key (expected file and size)",
+  };
+  std::vector<std::string> sorted = errors;
+  std::sort(sorted.begin(), sorted.end());
+  EXPECT_EQ(sorted, expected);
+  ASSERT_NE(catalog.find("not_a_font"), nullptr);
+  EXPECT_EQ(catalog.find("bad_size"), nullptr);
+
+  // The file is not a font: it measures half its size (10) per code point; "…" is one.
+  SdlFonts fonts(catalog);
+  EXPECT_DOUBLE_EQ(fonts.text_width("not_a_font", "ab…"), 15);
+  EXPECT_GT(fonts.line_height("not_a_font"), 10);
+  EXPECT_FALSE(fonts.has_glyph("not_a_font", U'a'));
+}
+
+TEST(SvgSize, ReadsTheRootElementOnly) {
+  struct Case {
+    const char* file;
+    bool found;
+    double width, height;
+  };
+  const Case cases[] = {
+      {"px_after_prolog.svg", true, 120, 80.5},  // skips prolog, comment, doctype; not stroke-width
+      {"view_box_only.svg", true, 64, 48},
+      {"percent_falls_back.svg", true, 200, 100},
+      {"width_keeps_ratio.svg", true, 50, 20},
+      {"no_size.svg", false, 0, 0},
+      {"not_svg.svg", false, 0, 0},
+      {"no_such_file.svg", false, 0, 0},
+  };
+  for (const Case& c : cases) {
+    double w = 0, h = 0;
+    EXPECT_EQ(read_svg_size(fixtures / "svg" / c.file, w, h), c.found) << c.file;
+    if (c.found) {
+      EXPECT_DOUBLE_EQ(w, c.width) << c.file;
+      EXPECT_DOUBLE_EQ(h, c.height) << c.file;
+    }
+  }
+}
+
+TEST(SpriteCatalogScan, KeepsGoodFramesAndReportsMissingOnes) {
+  SpriteCatalog catalog;
+  std::vector<std::string> errors;
+  catalog.load(fixtures / "sprites", errors);
+
+  const SpriteDef* ball = catalog.find("ball");
+  ASSERT_NE(ball, nullptr);
+  EXPECT_EQ(ball->frames.size(), 2u);
+  EXPECT_EQ(ball->frames[1].filename(), "1.svg");
+  EXPECT_DOUBLE_EQ(ball->width, 40);
+  EXPECT_DOUBLE_EQ(ball->origin_x, 20);
+  EXPECT_DOUBLE_EQ(ball->origin_y, 20);
+
+  const SpriteDef* gap = catalog.find("gap");
+  ASSERT_NE(gap, nullptr);
+  EXPECT_EQ(gap->frames.size(), 1u);  // frame 2 lies beyond the gap
+  EXPECT_EQ(catalog.find("no_first"), nullptr);
+
+  ASSERT_EQ(errors.size(), 3u);
+  const auto reported = [&](const std::string& a, const std::string& b) {
+    return std::any_of(errors.begin(), errors.end(), [&](const std::string& e) {
+      return e.find(a) != std::string::npos && e.find(b) != std::string::npos;
+    });
+  };
+  EXPECT_TRUE(reported("gap", "frame 1 is missing"));
+  EXPECT_TRUE(reported("sketch.svg", "not a frame"));
+  EXPECT_TRUE(reported("no_first", "frame 0 is missing"));
+}
+
+TEST_F(PlatformSdl, WindowTurnsEventsIntoLayoutInput) {
+  SpriteCatalog sprites;
+  SdlFonts fonts(FontCatalog{});
+  SdlImages images(sprites);
+  auto window = SdlWindow::open(fonts, images, RendererChoice::software);
+  ASSERT_NE(window, nullptr);
+  const Viewport& v = window->viewport();
+  ASSERT_GT(v.scale, 0);
+
+  const auto finger = [](Uint32 type, SDL_FingerID id, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.touchId = 7;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    SDL_PushEvent(&e);
+  };
+  const auto key = [](Uint32 type, SDL_Keycode sym, Uint8 repeat = 0) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.sym = sym;
+    e.key.repeat = repeat;
+    SDL_PushEvent(&e);
+  };
+  SDL_Event mouse{};
+  mouse.type = SDL_MOUSEBUTTONDOWN;
+  mouse.button.button = SDL_BUTTON_LEFT;
+  mouse.button.x = static_cast<Sint32>(v.to_pixel_x(512));
+  mouse.button.y = static_cast<Sint32>(v.to_pixel_y(340));
+  SDL_PushEvent(&mouse);
+  finger(SDL_FINGERDOWN, 100, 0.25f, 0.5f);  // A takes slot 1
+  finger(SDL_FINGERDOWN, 200, 0.75f, 0.5f);  // B takes slot 2
+  finger(SDL_FINGERUP, 100, 0.25f, 0.5f);    // A lifts: slot 1 is free
+  finger(SDL_FINGERDOWN, 300, 0.5f, 0.25f);  // C takes the free slot 1
+  finger(SDL_FINGERUP, 200, 0.75f, 0.5f);    // B is still 2
+  finger(SDL_FINGERUP, 999, 0.5f, 0.5f);     // never landed: ignored
+  key(SDL_KEYDOWN, SDLK_ESCAPE);
+  key(SDL_KEYDOWN, SDLK_ESCAPE, 1);  // auto-repeat: ignored
+  key(SDL_KEYUP, SDLK_ESCAPE);
+  key(SDL_KEYDOWN, SDLK_AC_BACK);
+  key(SDL_KEYDOWN, SDLK_SPACE);
+  key(SDL_KEYUP, SDLK_SPACE);
+  key(SDL_KEYDOWN, SDLK_a);
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+
+  const FrameInput input = window->poll_input();
+  using K = PointerEvent::Kind;
+  struct Want {
+    K kind;
+    int id;
+    double x, y;
+  };
+  const Want want[] = {
+      {K::press, 0, 512, 340},   {K::press, 1, 256, 340}, {K::press, 2, 768, 340},
+      {K::release, 1, 256, 340}, {K::press, 1, 512, 170}, {K::release, 2, 768, 340},
+  };
+  ASSERT_EQ(input.pointers.size(), std::size(want));
+  for (std::size_t i = 0; i < std::size(want); ++i) {
+    const PointerEvent& p = input.pointers[i];
+    EXPECT_EQ(p.kind, want[i].kind) << "event " << i;
+    EXPECT_EQ(p.id, want[i].id) << "event " << i;
+    EXPECT_NEAR(p.x, want[i].x, 1) << "event " << i;
+    EXPECT_NEAR(p.y, want[i].y, 1) << "event " << i;
+  }
+  const std::vector<KeyEvent> keys = {KeyEvent::back_down, KeyEvent::back_up, KeyEvent::back_down, KeyEvent::space_down,
+                                      KeyEvent::space_up};
+  EXPECT_EQ(input.keys, keys);
+  EXPECT_TRUE(input.quit);
+  EXPECT_TRUE(window->poll_input().empty());
+}
+
+TEST(SoundFiles, AreShortMonoSixteenBitAt22050) {
+  for (std::string_view name : SdlAudio::sound_names) {
+    const fs::path file = assets / "sounds" / (std::string(name) + ".wav");
+    SDL_AudioSpec spec;
+    Uint8* samples = nullptr;
+    Uint32 bytes = 0;
+    ASSERT_NE(SDL_LoadWAV(file.string().c_str(), &spec, &samples, &bytes), nullptr) << file << ": " << SDL_GetError();
+    SDL_FreeWAV(samples);
+    EXPECT_EQ(spec.freq, 22050) << name;
+    EXPECT_EQ(spec.channels, 1) << name;
+    EXPECT_EQ(spec.format, AUDIO_S16LSB) << name;
+    EXPECT_GT(bytes, 0u) << name;
+    EXPECT_LT(bytes, 22050u * 2) << name << " lasts a second or more";
+  }
+}
+
+}  // namespace
+}  // namespace taveru

@@ -1,0 +1,103 @@
+// Test harnesses.
+#include "test_world.hpp"
+
+#include <atomic>
+#include <random>
+
+#include "engine/utf8.hpp"
+#include "progress/progress_file.hpp"
+#include "shell/scene_registry.hpp"
+
+namespace taveru::testing {
+
+double FixedMetrics::text_width(std::string_view, std::string_view text) {
+  return 10.0 * static_cast<double>(utf8::length(text));
+}
+
+EngineHarness::EngineHarness() {
+  SpriteDef box{"box", {"box/0.svg", "box/1.svg", "box/2.svg", "box/3.svg"}, 100, 100, 50, 50};
+  sprites.add(box);
+}
+
+Game& EngineHarness::start(const std::string& start, std::vector<std::string> persistent) {
+  GameSetup setup{&objects, &scenes, start, std::move(persistent), std::make_unique<LogState>()};
+  game = std::make_unique<Game>(std::move(setup), Services{&metrics, &sprites, &audio, &ads, &links});
+  game->trace().keep_lines(true);
+  game->start();
+  return *game;
+}
+
+void EngineHarness::step(int frames, const FrameInput& input) {
+  for (int i = 0; i < frames; ++i) game->step_frame(i == 0 ? input : FrameInput{});
+}
+
+TempDir::TempDir() {
+  static std::atomic<int> counter{0};
+  std::random_device rd;
+  path_ = std::filesystem::temp_directory_path() /
+          ("taveru-test-" + std::to_string(rd()) + "-" + std::to_string(counter++));
+  std::filesystem::create_directories(path_);
+}
+
+TempDir::~TempDir() {
+  std::error_code ec;
+  std::filesystem::remove_all(path_, ec);
+}
+
+const app::GameData& real_game_data() {
+  static const app::GameData* data = [] {
+    auto* d = new app::GameData();
+    app::load_game_data(*d);
+    return d;
+  }();
+  return *data;
+}
+
+GameHarness::GameHarness(const std::filesystem::path& data_dir) {
+  const auto& data = real_game_data();
+  sprites = data.sprites;
+  world_links = {&data.settings, &data.content.table, data_dir / progress_file_name};
+  GameSetup setup{&data.objects, &data.scenes, start_scene, {"o_save_score"}, std::make_unique<World>(world_links)};
+  game = std::make_unique<Game>(std::move(setup), Services{&metrics, &sprites, &audio, &ads, &links});
+  game->trace().keep_lines(true);
+  game->start();
+}
+
+void GameHarness::step(int frames, const FrameInput& input) {
+  for (int i = 0; i < frames; ++i) game->step_frame(i == 0 ? input : FrameInput{});
+}
+
+bool GameHarness::run_until_scene(const std::string& name, int limit) {
+  for (int i = 0; i < limit && game->scene_name() != name; ++i) game->step_frame({});
+  return game->scene_name() == name;
+}
+
+bool GameHarness::tap(const std::string& type) {
+  Instance* target = game->first_shown(type);
+  double l, t, r, b;
+  if (target == nullptr || !game->bounds(*target, l, t, r, b)) return false;
+  const double x = (l + r) / 2, y = (t + b) / 2;
+  game->step_frame(press(x, y));
+  game->step_frame(release(x, y));
+  return true;
+}
+
+FrameInput press(double x, double y, int id) {
+  FrameInput in;
+  in.pointers.push_back({PointerEvent::Kind::press, x, y, id});
+  return in;
+}
+
+FrameInput release(double x, double y, int id) {
+  FrameInput in;
+  in.pointers.push_back({PointerEvent::Kind::release, x, y, id});
+  return in;
+}
+
+FrameInput key(KeyEvent k) {
+  FrameInput in;
+  in.keys.push_back(k);
+  return in;
+}
+
+}  // namespace taveru::testing

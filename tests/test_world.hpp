@@ -1,0 +1,90 @@
+// Test harnesses: a bare runtime with made-up object types (for engine tests) and the
+// real game, headless, on a temporary data folder (for game tests).
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/game_data.hpp"
+#include "engine/game.hpp"
+#include "platform/headless/recording_audio.hpp"
+#include "shell/world.hpp"
+
+namespace taveru::testing {
+
+// Ten layout units per code point, twenty per line: easy to reason about in tests.
+class FixedMetrics final : public FontMetrics {
+ public:
+  double text_width(std::string_view font, std::string_view text) override;
+  double line_height(std::string_view) override { return 20; }
+};
+
+// A state that only counts; engine tests keep their observations in it.
+class LogState final : public GameState {
+ public:
+  std::vector<std::string> log;
+  void reset() override { log.clear(); }
+  std::string to_json() const override { return "{}"; }
+};
+
+// A runtime with the caller's object types and scenes, and one 100x100 sprite "box".
+class EngineHarness {
+ public:
+  EngineHarness();
+  ObjectRegistry objects;
+  SceneTable scenes;
+  SpriteCatalog sprites;
+  FixedMetrics metrics;
+  RecordingAudio audio;
+  Ads ads;
+  RecordingLinkOpener links;
+
+  // Builds the game with `start` as start scene and starts it.
+  Game& start(const std::string& start, std::vector<std::string> persistent = {});
+  LogState& state() { return static_cast<LogState&>(game->state()); }
+  void step(int frames = 1, const FrameInput& input = {});
+  std::unique_ptr<Game> game;
+};
+
+// A unique empty folder under the system's temporary folder, removed at the end.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// The real game data, loaded once per test program.
+const app::GameData& real_game_data();
+
+// The real game, headless, with vn.ini in `data_dir`.
+class GameHarness {
+ public:
+  explicit GameHarness(const std::filesystem::path& data_dir);
+  Globals& g() { return globals(*game); }
+  void step(int frames = 1, const FrameInput& input = {});
+  // Steps until the scene is `name` or `limit` frames have passed; true when it got there.
+  bool run_until_scene(const std::string& name, int limit);
+  // Presses and releases on the centre of the first shown `type` in consecutive frames.
+  bool tap(const std::string& type);
+
+  SpriteCatalog sprites;
+  FixedMetrics metrics;
+  RecordingAudio audio;
+  Ads ads;
+  RecordingLinkOpener links;
+  WorldLinks world_links;
+  std::unique_ptr<Game> game;
+};
+
+// Frame input helpers.
+FrameInput press(double x, double y, int id = 0);
+FrameInput release(double x, double y, int id = 0);
+FrameInput key(KeyEvent k);
+
+}  // namespace taveru::testing
