@@ -1,0 +1,81 @@
+// Episode buttons. A second tap while a switch is pending takes over: the last tapped
+// button decides, and the earlier one's pending switch is called off, so the episode
+// number and the scene opened always come from the same row.
+#include "progress/episode_button.hpp"
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "engine/game.hpp"
+#include "progress/chapter_select.hpp"
+#include "shell/fonts.hpp"
+#include "shell/sounds.hpp"
+#include "shell/world.hpp"
+#include "story/episode_table.hpp"
+
+namespace taveru {
+
+std::optional<EpisodeEntry> episode_entry(int chapter, int slot) {
+  static constexpr std::array<int, 4> first = {1, 6, 11, 14};  // first episode of each chapter
+  static constexpr std::array<int, 4> size = {5, 5, 3, 2};
+  if (chapter < 1 || chapter > 4 || slot < 1 || slot > size[static_cast<std::size_t>(chapter - 1)]) return std::nullopt;
+  const int episode = first[static_cast<std::size_t>(chapter - 1)] + slot - 1;
+  return EpisodeEntry{episode, *story::episode_scene(episode)};
+}
+
+bool EpisodeButton::open(Game& game) const {
+  const auto entry = episode_entry(selected_chapter(game), slot_);
+  return entry && globals(game).highN >= entry->episode;
+}
+
+void EpisodeButton::on_create(Game&) { anim_speed = locked_speed; }
+
+void EpisodeButton::on_step(Game& game) {
+  if (open(game)) {
+    frame = open_frame;
+    anim_speed = 0;
+  } else {
+    anim_speed = locked_speed;
+  }
+}
+
+void EpisodeButton::on_draw(Game& game) {
+  if (sprite.empty()) return;
+  // The locked look cycles through the padlock frames only; frame 3 is the open look.
+  const int shown = anim_speed != 0 ? static_cast<int>(std::floor(frame)) % open_frame : static_cast<int>(frame);
+  game.draw_list().commands.push_back(SpriteCmd{sprite, shown, x, y, xscale, yscale, angle, 1.0});
+  const auto entry = episode_entry(selected_chapter(game), slot_);
+  if (entry && shown == open_frame)
+    game.draw_text({fonts::medium, colors::white, HAlign::center, 0}, x, y - 16, std::to_string(entry->episode));
+}
+
+void EpisodeButton::on_tap_pressed(Game& game, const Tap& tap) {
+  game.play_sound(sounds::click);
+  game.effect(EffectKind::ring, tap.x, tap.y, 200, colors::white);
+  const auto entry = episode_entry(selected_chapter(game), slot_);
+  if (!entry) return;
+  auto& g = globals(game);
+  g.kamar = 0;
+  g.putar = 0;
+  g.nomor = entry->episode;
+  if (slot_ == 1 && g.perasaan_U == 0) g.perasaan_U = 2;
+  for (const char* other : {"A1", "A2", "A3", "A4", "A5"}) {
+    if (other != type) game.each(other, [](Instance& b) { b.timers[0].disarm(); });
+  }
+  arm(game, 0, open_delay);
+}
+
+void EpisodeButton::on_timer(Game& game, int timer) {
+  if (timer != 0) return;
+  const auto entry = episode_entry(selected_chapter(game), slot_);
+  if (!entry || !(globals(game).highN >= entry->episode)) return;  // locked: no message
+  frame = open_frame;
+  anim_speed = 0;
+  auto& g = globals(game);
+  g.nomor = entry->episode;  // the row that opens is the row whose number is set
+  g.skorN = entry->episode;
+  game.goto_scene(std::string(entry->scene));
+}
+
+}  // namespace taveru

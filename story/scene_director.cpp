@@ -1,0 +1,153 @@
+// Scene director.
+#include "story/scene_director.hpp"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "engine/game.hpp"
+#include "shell/fonts.hpp"
+#include "shell/globals.hpp"
+#include "shell/sounds.hpp"
+#include "story/episode_table.hpp"
+#include "story/story_text.hpp"
+
+namespace taveru {
+
+namespace {
+
+bool among(int code, std::initializer_list<int> codes) { return std::find(codes.begin(), codes.end(), code) != codes.end(); }
+
+void show_all(Game& game, std::initializer_list<const char*> types) {
+  for (const char* t : types) game.show(t);
+}
+void hide_all(Game& game, std::initializer_list<const char*> types) {
+  for (const char* t : types) game.hide(t);
+}
+
+void set_mama(Game& game, bool shown) {
+  game.set_active("o_mama", shown);
+  game.set_active("omw_mama", shown);
+}
+
+void hide_classmates(Game& game) {
+  hide_all(game, {"o_untile", "omw_untile2", "o_anto", "omw_anto", "o_nur", "omw_nur"});
+}
+
+// Episode 4 keeps its classmates away at the start of the tree and its first-pick losses.
+bool classmates_away(int episode, int code) { return episode == 4 && among(code, {0, 1, 2, 3, 11, 12, 13}); }
+
+bool has_side_remarks(Game& game) {
+  return current_episode(game) == 4 && story_text(game, content::Slot::text_kiri) != nullptr;
+}
+
+}  // namespace
+
+void SceneDirector::on_create(Game& game) {
+  auto& g = globals(game);
+  const int episode = current_episode(game);
+  const int code = current_code(game);
+  game.ads().show_banner_top();
+  game.hide("o_petunjuk");
+  g.extra_kamar = 0;
+  g.pilihan = 0;
+  narration_.reset();
+  cr_ = 0;
+  g.abc = 0;
+  if (const auto schedule = story::schedule_for(episode, code)) {
+    for (int i = 0; i < schedule->count; ++i) arm(game, schedule->timers[i].timer, schedule->timers[i].frame);
+    if (schedule->ending) arm(game, schedule->ending->timer, schedule->ending->frame);
+  }
+  if (episode == 1 && among(code, {21, 22, 23, 31, 32, 33, 211, 212, 221, 222, 321, 322, 323})) set_mama(game, true);
+  hide_all(game, {"text_ku", "text_org", "text_ku2", "text_org2", "o_bicara_L1", "o_bicara_R1"});
+  if (episode == 4) hide_all(game, {"text_kiri", "text_kanan", "o_bicara_L2", "o_bicara_R2"});
+  if (episode == 1 && among(code, {0, 1, 2, 3, 32})) set_mama(game, false);
+  if (classmates_away(episode, code)) hide_classmates(game);
+  hide_all(game, {"pil_a", "pil_b", "pil_c"});
+}
+
+void SceneDirector::on_step(Game& game) {
+  if (classmates_away(current_episode(game), current_code(game))) hide_classmates(game);
+  if (const std::string* text = story_text(game, content::Slot::narration)) narration_.step(*text);
+  if (has_side_remarks(game)) {
+    if (game.scene_frame() == side_left_frame) show_all(game, {"text_kiri", "o_bicara_L2"});
+    if (game.scene_frame() == side_right_frame) show_all(game, {"text_kanan", "o_bicara_R2"});
+  }
+}
+
+void SceneDirector::on_draw(Game& game) {
+  game.draw_text({fonts::story, colors::white, HAlign::center, 700}, 500, cr_ == 0 ? 540 : 1200, narration_.tek);
+}
+
+void SceneDirector::on_timer(Game& game, int timer) {
+  auto& g = globals(game);
+  const int episode = current_episode(game);
+  const int code = current_code(game);
+  switch (timer) {
+    case 0: game.goto_scene("r_menu"); break;
+    case 1:
+      cr_ = 1;
+      game.hide("o_cerita");
+      break;
+    case 2:
+      show_all(game, {"text_org", "o_bicara_L1"});
+      game.play_sound(sounds::click);
+      if (episode == 1 && !among(code, {0, 1, 3})) set_mama(game, true);
+      break;
+    case 3:
+      show_all(game, {"text_ku", "o_bicara_R1"});
+      game.play_sound(sounds::click);
+      break;
+    case 4: hide_all(game, {"text_ku", "o_bicara_L1", "text_org", "o_bicara_R1"}); break;
+    case 5:
+      show_all(game, {"text_org2", "o_bicara_L1"});
+      game.play_sound(sounds::click);
+      break;
+    case 6:
+      show_all(game, {"text_ku2", "o_bicara_R1"});
+      game.play_sound(sounds::click);
+      g.pilihan = 1;
+      break;
+    case 7:
+      game.show("pil_a");
+      game.play_sound(sounds::click);
+      break;
+    case 8:
+      game.show("pil_b");
+      g.pilihan = 0;
+      game.play_sound(sounds::click);
+      break;
+    case 9:
+      game.show("pil_c");
+      game.play_sound(sounds::click);
+      break;
+    case story::loss_timer:
+    case story::win_timer:
+      g.extra_kamar = 0;
+      g.pilihan = 0;
+      game.goto_scene(timer == story::win_timer ? "r_menang" : "r_game_over");
+      break;
+    default: break;
+  }
+}
+
+void SceneDirector::open_choices(Game& game, bool with_c) {
+  hide_all(game, {"text_ku2", "text_org2", "o_bicara_L1", "o_bicara_R1"});
+  arm(game, 7, 10);
+  arm(game, 8, 20);
+  if (with_c) arm(game, 9, 30);
+}
+
+void SceneDirector::on_any_tap_pressed(Game& game, const Tap&) {
+  if (globals(game).pilihan != 1) return;
+  const int code = current_code(game);
+  if (among(code, {0, 2, 22})) game.show("o_petunjuk");
+  if (among(code, {0, 1, 2, 3, 32})) open_choices(game, true);
+  else if (among(code, {21, 22})) open_choices(game, false);
+}
+
+void SceneDirector::on_back_pressed(Game& game) {
+  arm(game, 0, 25);
+  game.play_sound(sounds::back);
+}
+
+}  // namespace taveru

@@ -1,0 +1,35 @@
+// The scene director ctrl_text_kamar: paces one episode scene at one scene code. It arms
+// its schedule when the scene opens, reveals the narration, brings in the speakers with
+// their balloons, opens the choices on a tap, ends the episode at an ending code, shows and
+// hides the episode's figures and answers the back key.
+#pragma once
+
+#include "engine/instance.hpp"
+#include "shell/typewriter.hpp"
+
+namespace taveru {
+
+class SceneDirector final : public Instance {
+ public:
+  void on_create(Game& game) override;
+  void on_step(Game& game) override;
+  void on_draw(Game& game) override;
+  void on_timer(Game& game, int timer) override;
+  void on_any_tap_pressed(Game& game, const Tap& tap) override;
+  void on_back_pressed(Game& game) override;
+
+  const Typewriter& narration() const { return narration_; }
+  int cr() const { return cr_; }
+
+  // Frames at which the side speakers of episode 4 come in at the codes that have them;
+  // the episode ends at 450, so both remarks are read before it does.
+  static constexpr int side_left_frame = 330;
+  static constexpr int side_right_frame = 380;
+
+ private:
+  void open_choices(Game& game, bool with_c);
+  Typewriter narration_;
+  int cr_ = 0;  // 0: narration at its upper position, 1: moved away
+};
+
+}  // namespace taveru

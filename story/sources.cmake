@@ -1,0 +1,12 @@
+set(TAVERU_STORY_SOURCES
+  story/choice_button.cpp
+  story/episode_table.cpp
+  story/hint_button.cpp
+  story/pick.cpp
+  story/portrait.cpp
+  story/scene_director.cpp
+  story/scene_dressing.cpp
+  story/speaker.cpp
+  story/story_text.cpp
+  story/transit.cpp
+)
