@@ -31,19 +31,15 @@ bool MessageBoxStack::take(const PointerEvent& event) {
 }
 
 void MessageBoxStack::draw(DrawList& out, FontMetrics& metrics) const {
-  // Each box sits a little lower than the one under it, so a stack reads as a stack.
+  if (boxes_.empty()) return;
+  out.commands.push_back(SpriteCmd{"bg_fade", 0, 512, 340});
+  // Each box sits a little higher than the one above it in the stack, so a stack reads as one.
   for (std::size_t i = 0; i < boxes_.size(); ++i) {
-    const double shift = static_cast<double>(i == boxes_.size() - 1 ? 0 : (boxes_.size() - 1 - i)) * -8.0;
-    out.commands.push_back(RectCmd{0, 0, 1024, 680, Color::rgb(0x000000, 70), true, 1});
-    out.commands.push_back(RectCmd{panel_x + 6, panel_y + 8 + shift, panel_w, panel_h, Color::rgb(0x000000, 90), true, 1});
-    out.commands.push_back(RectCmd{panel_x, panel_y + shift, panel_w, panel_h, Color::rgb(0xFFF7E6), true, 1});
-    out.commands.push_back(RectCmd{panel_x, panel_y + shift, panel_w, panel_h, Color::rgb(0x5A3E2B), false, 4});
-    TextStyle style{"font_24", Color::rgb(0x3B2A1E), HAlign::center, panel_w - 60};
-    out.commands.push_back(layout_text(metrics, style, panel_x + panel_w / 2, panel_y + 40 + shift, boxes_[i]));
-    out.commands.push_back(RectCmd{ok_x, ok_y + shift, ok_w, ok_h, Color::rgb(0xF2994A), true, 1});
-    out.commands.push_back(RectCmd{ok_x, ok_y + shift, ok_w, ok_h, Color::rgb(0x5A3E2B), false, 3});
-    TextStyle ok_style{"font_24", colors::white, HAlign::center, 0};
-    out.commands.push_back(layout_text(metrics, ok_style, ok_x + ok_w / 2, ok_y + 12 + shift, "OK"));
+    const double shift = -8.0 * static_cast<double>(boxes_.size() - 1 - i);
+    out.commands.push_back(SpriteCmd{"msgbox_panel", 0, panel_x + panel_w / 2, panel_y + panel_h / 2 + shift});
+    TextStyle style{"font_24", Color::rgb(0x3B2A1E), HAlign::center, panel_w - 80};
+    out.commands.push_back(layout_text(metrics, style, panel_x + panel_w / 2, panel_y + 60 + shift, boxes_[i]));
+    out.commands.push_back(SpriteCmd{"ok_button", 0, ok_x + ok_w / 2, ok_y + ok_h / 2 + shift});
   }
 }
 
