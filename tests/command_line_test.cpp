@@ -79,7 +79,7 @@ TEST(CommandLine, SavedProgressIsTracedOnFrameOneAndDumpedAsGlobals) {
   const std::string& json = out.back();
   EXPECT_EQ(json.front(), '{');
   EXPECT_NE(json.find("\"highN\":5"), std::string::npos);
-  EXPECT_NE(json.find("\"jawaban_1\":0"), std::string::npos);
+  EXPECT_NE(json.find("\"jawaban_1\":\"\""), std::string::npos);  // the menu stores the empty text
   EXPECT_NE(json.find("\"isi\":\"\""), std::string::npos);
   EXPECT_EQ(std::count(json.begin(), json.end(), ':'), 59);
 }

@@ -1,0 +1,64 @@
+// Story costs: one frame of an episode scene at a choice code with everything on screen,
+// and all 195 complete paths (15 episodes x 13 endings) played headless in one process.
+#include <benchmark/benchmark.h>
+
+#include "story/choice_tree.hpp"
+#include "story_test_support.hpp"
+
+namespace taveru::testing {
+namespace {
+
+void BM_EpisodeFrameAtChoiceCode(benchmark::State& state) {
+  TempDir dir;
+  GameHarness h(dir.path());
+  enter_episode(h, 4);
+  run_to_frame(h, 520);
+  // Everything up at once: both exchanges, the side speakers, buttons and hint.
+  for (const char* t : {"text_org", "text_ku", "text_org2", "text_ku2", "text_kiri", "text_kanan", "o_bicara_L1",
+                        "o_bicara_R1", "o_bicara_L2", "o_bicara_R2", "pil_a", "pil_b", "pil_c", "o_petunjuk",
+                        "o_untile", "omw_untile2", "o_nur", "omw_nur", "o_anto", "omw_anto"})
+    h.game->show(t);
+  for (auto _ : state) h.game->step_frame({});
+}
+BENCHMARK(BM_EpisodeFrameAtChoiceCode);
+
+void BM_AllPathsHeadless(benchmark::State& state) {
+  std::int64_t frames = 0;
+  for (auto _ : state) {
+    for (int episode = 1; episode <= story::episode_count; ++episode) {
+      std::vector<std::pair<int, std::vector<int>>> stack = {{0, {}}};
+      while (!stack.empty()) {
+        auto [code, picks] = stack.back();
+        stack.pop_back();
+        if (!story::is_ending(code)) {
+          for (int p = 1; p <= (story::offers_c(code) ? 3 : 2); ++p) {
+            auto next = picks;
+            next.push_back(p);
+            stack.push_back({code * 10 + p, next});
+          }
+          continue;
+        }
+        TempDir dir;
+        GameHarness h(dir.path());
+        const int start = h.game->frame();
+        enter_episode(h, episode);
+        for (const int pick : picks) {
+          run_to_frame(h, 520);
+          h.step(1, press(60, 60));
+          h.step(1, release(60, 60));
+          run_to_frame(h, 560);
+          h.tap(pick == 1 ? "pil_a" : pick == 2 ? "pil_b" : "pil_c");
+          h.run_until_scene("r_extra", 20);
+          h.step(1);
+        }
+        h.run_until_scene(code == 222 || code == 323 ? "r_menang" : "r_game_over", 700);
+        frames += h.game->frame() - start;
+      }
+    }
+  }
+  state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_AllPathsHeadless)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+}  // namespace taveru::testing

@@ -1,0 +1,220 @@
+// Chapter select: welcome, chapter rows, locks and their messages, episode buttons, the
+// curtain; and the result screens.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/ini_file.hpp"
+#include "progress/bonus_button.hpp"
+#include "progress/chapter_select.hpp"
+#include "progress/episode_button.hpp"
+#include "story_test_support.hpp"
+
+namespace taveru::testing {
+namespace {
+
+// Opens chapter select with `high` as progress and waits until the chapter buttons are up.
+void open_chapter_select(GameHarness& h, double high) {
+  h.g().highN = high;
+  h.g().skorN = high;
+  h.game->goto_scene("r_level");
+  h.step(1);
+  run_to_frame(h, 326);
+}
+
+double y_of(GameHarness& h, const char* type) { return h.game->first(type)->y; }
+bool shown(GameHarness& h, const char* type) { return h.game->first_shown(type) != nullptr; }
+
+void center_of(GameHarness& h, const char* type, double& x, double& y) {
+  double l, t, r, b;
+  ASSERT_TRUE(h.game->bounds(*h.game->first_shown(type), l, t, r, b));
+  x = (l + r) / 2;
+  y = (t + b) / 2;
+}
+
+TEST(ChapterSelect, WelcomeThenChaptersFiveFramesApart) {
+  TempDir dir;
+  GameHarness h(dir.path());
+  h.game->goto_scene("r_level");
+  h.step(1);
+  EXPECT_EQ(h.g().extra, 0);
+  run_to_frame(h, 237);
+  const std::string full(welcome_text);
+  EXPECT_EQ(utf8::length(full), 236u);
+  for (const int chapter : {1, 2, 3, 4}) {
+    const std::string type = "o_level" + std::to_string(chapter);
+    run_to_frame(h, 309 + 5 * chapter - 5);
+    EXPECT_FALSE(shown(h, type.c_str())) << chapter;
+    h.step(1);
+    EXPECT_TRUE(shown(h, type.c_str())) << chapter;
+  }
+}
+
+TEST(ChapterSelect, RowsFollowTheChapterReleasedOn) {
+  TempDir dir;
+  GameHarness h(dir.path());
+  open_chapter_select(h, 16);
+  double x, y;
+  center_of(h, "o_level1", x, y);
+  h.step(1, press(x, y));
+  h.step(1, release(5, 5));  // released outside: flag set, rows parked, nothing brought
+  EXPECT_EQ(h.g().level_1, 1);
+  EXPECT_EQ(y_of(h, "A1"), -160);
+  EXPECT_EQ(y_of(h, "A2"), -140);
+  EXPECT_EQ(y_of(h, "op_level"), 1100);
+  EXPECT_FALSE(shown(h, "o_bonus_1"));
+  ASSERT_TRUE(h.tap("o_level1"));
+  EXPECT_EQ(y_of(h, "A5"), 160);
+  EXPECT_EQ(y_of(h, "A4"), 140);
+  EXPECT_TRUE(shown(h, "o_bonus_1"));
+  ASSERT_TRUE(h.tap("o_level3"));
+  EXPECT_EQ(h.g().level_1, 0);
+  EXPECT_EQ(h.g().level_3, 1);
+  EXPECT_EQ(y_of(h, "A3"), 440);
+  EXPECT_EQ(y_of(h, "A4"), -140);  // chapter 3 brings three; the rest stay parked
+  EXPECT_EQ(y_of(h, "A5"), -160);
+  h.step(1);
+  EXPECT_EQ(h.game->first("op_level")->frame, 1);
+  ASSERT_TRUE(h.tap("o_level4"));
+  EXPECT_TRUE(shown(h, "o_bonus_4") && shown(h, "o_bonus_5"));
+  EXPECT_FALSE(shown(h, "o_bonus_3"));
+  h.step(1);
+  EXPECT_EQ(h.game->first("op_level")->frame, 2);
+}
+
+TEST(ChapterSelect, BonusLocksAndTheirMessages) {
+  struct Case {
+    int chapter, bonus;
+    double high;
+    bool locked;
+  };
+  const Case cases[] = {{2, 2, 5, true},   {2, 2, 6, false},  {3, 3, 10, true}, {3, 3, 11, false},
+                        {4, 5, 15, true},  {4, 5, 16, false}, {4, 4, 1, false}, {1, 1, 1, false}};
+  const char* scenes[] = {"", "r_tic", "r_perang", "r_balap", "r_chat", "r_yutup"};
+  for (const auto& c : cases) {
+    TempDir dir;
+    GameHarness h(dir.path());
+    open_chapter_select(h, c.high);
+    ASSERT_TRUE(h.tap("o_level" + std::to_string(c.chapter)));
+    const std::string bonus = "o_bonus_" + std::to_string(c.bonus);
+    ASSERT_TRUE(h.tap(bonus));
+    ASSERT_TRUE(h.tap(bonus));  // every tap on a locked one opens another box
+    h.step(25);
+    if (c.locked) {
+      EXPECT_EQ(h.game->scene_name(), "r_level") << bonus << " at " << c.high;
+      ASSERT_EQ(h.game->message_boxes().size(), 2u) << bonus;
+      EXPECT_EQ(h.game->message_boxes().texts()[0], BonusButton::lock_message(c.bonus));
+    } else {
+      EXPECT_EQ(h.game->scene_name(), scenes[c.bonus]) << bonus << " at " << c.high;
+      EXPECT_EQ(h.game->message_boxes().size(), 0u);
+    }
+  }
+  EXPECT_STREQ(BonusButton::lock_message(5), "TERKUNCI. Kamu harus menyelesaikan Chapter 4 Taveru");
+}
+
+TEST(ChapterSelect, BonusEntrySetsItsGlobalsForTheNextScene) {
+  TempDir dir;
+  GameHarness h(dir.path());
+  open_chapter_select(h, 16);
+  ASSERT_TRUE(h.tap("o_level4"));
+  ASSERT_TRUE(h.tap("o_bonus_4"));
+  ASSERT_TRUE(h.run_until_scene("r_chat", 25));
+  EXPECT_EQ(h.g().chat, 1);
+  EXPECT_EQ(h.g().respon, 1);
+  GameHarness f(dir.path());
+  open_chapter_select(f, 1);
+  ASSERT_TRUE(f.tap("o_bonus_bingkai"));
+  ASSERT_TRUE(f.run_until_scene("r_yutup", 25));
+  EXPECT_EQ(f.g().yutup, 1);
+}
+
+TEST(EpisodeButtons, OpenLockedAndTheLastTapDecides) {
+  TempDir dir;
+  GameHarness h(dir.path());
+  open_chapter_select(h, 2);
+  ASSERT_TRUE(h.tap("o_level1"));
+  h.step(1);
+  EXPECT_EQ(h.game->first("A2")->frame, 3);
+  EXPECT_DOUBLE_EQ(h.game->first("A3")->anim_speed, 0.5);
+  ASSERT_TRUE(h.tap("A3"));  // locked: the state is set, nothing opens, no message
+  EXPECT_EQ(h.g().nomor, 3);
+  h.step(20);
+  EXPECT_EQ(h.game->scene_name(), "r_level");
+  EXPECT_EQ(h.game->message_boxes().size(), 0u);
+  ASSERT_TRUE(h.tap("A1"));
+  h.step(5);
+  ASSERT_TRUE(h.tap("A2"));  // a second tap while A1's switch is pending takes over
+  h.step(13);  // A1's 15 frames have passed: it was called off
+  EXPECT_EQ(h.game->scene_name(), "r_level");
+  h.step(1);
+  EXPECT_EQ(h.game->scene_name(), "r_kota");
+  EXPECT_EQ(h.g().nomor, 2);
+  EXPECT_EQ(h.g().skorN, 2);
+  EXPECT_EQ(h.g().highN, 2);
+
+  struct Case {
+    int chapter, slot, episode;
+  };
+  for (const Case c : {Case{1, 5, 5}, Case{2, 1, 6}, Case{3, 3, 13}, Case{4, 2, 15}})
+    EXPECT_EQ(episode_entry(c.chapter, c.slot)->episode, c.episode);
+  EXPECT_FALSE(episode_entry(3, 4));
+  EXPECT_FALSE(episode_entry(4, 3));
+  EXPECT_FALSE(episode_entry(0, 1));
+}
+
+TEST(ChapterSelect, BackKeyInTheWelcomeReturnsToTheMenu) {
+  TempDir dir;
+  GameHarness h(dir.path());
+  h.game->goto_scene("r_level");
+  h.step(1);
+  run_to_frame(h, 50);
+  h.step(1, key(KeyEvent::back_down));
+  h.step(1, key(KeyEvent::back_up));  // frame 52
+  EXPECT_EQ(h.game->first("o_tirai")->frame, 1);
+  EXPECT_EQ(h.g().back, 1);
+  run_to_frame(h, 76);
+  EXPECT_EQ(h.game->scene_name(), "r_level");
+  h.step(1);
+  EXPECT_EQ(h.game->scene_name(), "r_menu");
+}
+
+TEST(ResultScreens, TapsStayBackLeavesAndRepeatedBackPostpones) {
+  TempDir dir;
+  GameHarness h(dir.path());
+  h.g().nomor = 4;
+  h.g().highN = 9;  // an older episode: nothing changes, nothing is saved
+  h.game->goto_scene("r_menang");
+  h.step(1);
+  EXPECT_EQ(h.g().skorN, 5);
+  for (int i = 0; i < 5; ++i) {
+    h.step(1, press(300, 300));
+    h.step(1, release(300, 300));
+  }
+  EXPECT_EQ(h.game->scene_name(), "r_menang");
+  EXPECT_GT(h.game->effects().live(), 0u);
+  EXPECT_EQ(h.g().highN, 9);
+  h.step(1, key(KeyEvent::back_down));
+  h.step(19);
+  h.step(1, key(KeyEvent::back_down));  // re-armed: 30 from here
+  h.step(29);
+  EXPECT_EQ(h.game->scene_name(), "r_menang");
+  h.step(1);
+  EXPECT_EQ(h.game->scene_name(), "r_menu");
+
+  GameHarness over(dir.path());
+  over.game->goto_scene("r_game_over");
+  over.step(1);
+  over.step(1, press(300, 300));
+  over.step(30);
+  EXPECT_EQ(over.game->scene_name(), "r_game_over");
+  EXPECT_GT(over.game->effects().live(), 0u);  // the rain goes on
+  GameHarness last(dir.path());
+  last.g().nomor = 15;
+  last.g().highN = 15;
+  last.game->goto_scene("r_menang");
+  last.step(2);
+  EXPECT_EQ(last.g().highN, 16);
+}
+
+}  // namespace
+}  // namespace taveru::testing
