@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Renders the screenshots under docs/screenshots with the real renderer, headless, by
+# replaying a player's taps from a fresh start with every episode unlocked.
+# usage: scripts/make_screenshots.sh [path/to/taveru]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+game=${1:-build/play/taveru}
+out=docs/screenshots
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$out"
+
+# Frames from launch: the start tap at 101 opens chapter select at 152; its chapter buttons
+# are up from 476; an episode button tapped at 483 opens the episode at 499 (its frame 1).
+episode_start=499
+shot() {  # name, chapter, button, extra replay lines, screenshots...
+  local name=$1 chapter=$2 button=$3 extra=$4
+  shift 4
+  local data="$work/$name"
+  mkdir -p "$data"
+  printf '[score]\nhighscore=16\n' > "$data/vn.ini"
+  {
+    echo "101 tap 700 500"
+    echo "480 tap @o_level$chapter"
+    echo "483 tap @$button"
+    printf '%b' "$extra"
+  } > "$work/$name.replay"
+  local args=() last=0
+  for s in "$@"; do
+    args+=(--screenshot "$s")
+    local f=${s%%:*}
+    (( f > last )) && last=$f
+  done
+  "$game" --headless --data-dir "$data" --replay "$work/$name.replay" --frames "$last" "${args[@]}" > /dev/null
+}
+
+choices=$((episode_start + 520))   # scene frame 521: the tap that opens the choices
+open=$((choices + 32))             # all three buttons up
+for spec in "1 1 A1" "4 1 A4" "8 2 A3" "15 4 A2"; do
+  read -r episode chapter button <<< "$spec"
+  shot "episode$episode" "$chapter" "$button" "$choices tap 60 60\n" \
+    "$((episode_start + 249)):$out/episode${episode}_exchange.png" "$open:$out/episode${episode}_choices.png"
+done
+
+# Title, chapter select with chapter 1 chosen and with a lock message, the result screens.
+"$game" --headless --data-dir "$work/title" --frames 40 --screenshot "40:$out/title.png" > /dev/null
+mkdir -p "$work/locked"
+printf '101 tap 700 500\n480 tap @o_level2\n490 tap @o_bonus_2\n' > "$work/locked.replay"
+"$game" --headless --data-dir "$work/locked" --replay "$work/locked.replay" --frames 500 \
+  --screenshot "486:$out/chapter_select.png" --screenshot "500:$out/lock_message.png" > /dev/null
+# An episode-1 win (B, B, B) and an episode-1 loss (A, A), straight from a fresh start.
+pick() {  # scene-start frame, button -> replay lines for one pick; prints the next scene start
+  echo "$(( $1 + 520 )) tap 60 60"
+  echo "$(( $1 + 560 )) tap @$2"
+}
+win="$work/win.replay"; lose="$work/lose.replay"
+{ echo "101 tap 700 500"; echo "480 tap @o_level1"; echo "483 tap @A1"
+  s=$episode_start; for _ in 1 2 3; do pick $s pil_b; s=$((s + 572)); done; } > "$win"
+{ echo "101 tap 700 500"; echo "480 tap @o_level1"; echo "483 tap @A1"
+  s=$episode_start; for _ in 1 2; do pick $s pil_a; s=$((s + 572)); done; } > "$lose"
+end_win=$((episode_start + 3 * 572 + 400 + 60))
+end_lose=$((episode_start + 2 * 572 + 400 + 30))
+"$game" --headless --data-dir "$work/w" --replay "$win" --frames "$end_win" --screenshot "$end_win:$out/win.png" > /dev/null
+"$game" --headless --data-dir "$work/l" --replay "$lose" --frames "$end_lose" --screenshot "$end_lose:$out/game_over.png" > /dev/null
+echo "screenshots in $out"
