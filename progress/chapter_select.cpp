@@ -65,6 +65,8 @@ void WelcomeText::on_step(Game&) { reveal_.step(welcome_text); }
 
 void WelcomeText::on_draw(Game& game) {
   const bool shown = globals(game).back == 0 && a_ == 0;
+  // A dark card behind the greeting keeps white text readable over the desk.
+  if (shown) game.draw_sprite("welcome_panel", 0, 500, 282);
   game.draw_text({fonts::medium, colors::white, HAlign::center, 700}, 500, shown ? 140 : 1000, reveal_.tek);
 }
 
