@@ -18,16 +18,22 @@ class ScriptedPlayer {
  public:
   explicit ScriptedPlayer(GameHarness& h) : h_(h) {}
 
+  // The frame of the last press this player made.
+  int last_press() const { return last_press_; }
+
   void tap(const std::string& type) {
+    last_press_ = h_.game->frame() + 1;
     replay_ << h_.game->frame() + 1 << " tap @" << type << "\n";
     ASSERT_TRUE(h_.tap(type)) << type;
   }
   void tap_at(double x, double y) {
+    last_press_ = h_.game->frame() + 1;
     replay_ << h_.game->frame() + 1 << " tap " << x << " " << y << "\n";
     h_.step(1, press(x, y));
     h_.step(1, release(x, y));
   }
   void back() {
+    last_press_ = h_.game->frame() + 1;
     replay_ << h_.game->frame() + 1 << " back\n";
     h_.step(1, key(KeyEvent::back_down));
     h_.step(1, key(KeyEvent::back_up));
@@ -54,6 +60,7 @@ class ScriptedPlayer {
  private:
   GameHarness& h_;
   std::ostringstream replay_;
+  int last_press_ = 0;
 };
 
 std::vector<std::string> scenes_in(const std::vector<std::string>& trace) {
@@ -67,17 +74,39 @@ TEST(Playthrough, FreshInstallWinsTheFirstTwoEpisodes) {
   TempDir played;
   GameHarness h(played.path());
   ScriptedPlayer p(h);
+  // The frame in which the current scene had its first frame; it must be `scene`.
+  const auto opened_at = [&](const std::string& scene) {
+    EXPECT_EQ(h.game->scene_name(), scene);
+    return h.game->frame() - h.game->scene_frame() + 1;
+  };
+  int episode = 0;
   for (const auto& [entry, scene] : {std::pair{"A1", "r_kamar"}, std::pair{"A2", "r_kota"}}) {
+    ++episode;
     p.until_frame(100);
     p.tap_at(700, 500);
+    const int start_tap = p.last_press();
     p.until_scene("r_level");
+    EXPECT_EQ(opened_at("r_level"), start_tap + 51);  // 50 frames after the press
+    EXPECT_EQ(h.g().highN, episode);
+    EXPECT_EQ(h.g().skorN, episode);
     p.until_frame(326);
     p.tap("o_level1");
+    h.step(1);
+    EXPECT_EQ(h.game->first(entry)->frame, 3) << entry << " is open";
     p.tap(entry);
+    const int episode_tap = p.last_press();
+    p.until_scene(scene);
+    EXPECT_EQ(opened_at(scene), episode_tap + 16);  // 15 frames after the tap
     p.win_episode(scene);
-    h.step(2);
+    // A fresh install's file stays empty until the first win.
+    EXPECT_EQ(read_highscore(read_file(played.path() / "vn.ini").value_or("")), episode == 1 ? 0 : episode);
+    h.step(1);  // the win screen's first frame: the store saves the new progress
+    EXPECT_EQ(read_highscore(read_file(played.path() / "vn.ini").value_or("")), episode + 1);
+    h.step(1);
     p.back();
+    const int back_press = p.last_press();
     p.until_scene("r_menu");
+    EXPECT_EQ(opened_at("r_menu"), back_press + 31);  // 30 frames after the back key
   }
   EXPECT_EQ(read_highscore(read_file(played.path() / "vn.ini").value_or("")), 3);
 
