@@ -34,6 +34,11 @@ shot() {  # name, chapter, button, extra replay lines, screenshots...
   "$game" --headless --data-dir "$data" --replay "$work/$name.replay" --frames "$last" "${args[@]}" > /dev/null
 }
 
+pick() {  # scene-start frame, button: replay lines for one pick (the next scene starts 572 frames on)
+  echo "$(( $1 + 520 )) tap 60 60"
+  echo "$(( $1 + 560 )) tap @$2"
+}
+
 choices=$((episode_start + 520))   # scene frame 521: the tap that opens the choices
 open=$((choices + 32))             # all three buttons up
 for spec in "1 1 A1" "4 1 A4" "8 2 A3" "15 4 A2"; do
@@ -44,15 +49,22 @@ done
 
 # Title, chapter select with chapter 1 chosen and with a lock message, the result screens.
 "$game" --headless --data-dir "$work/title" --frames 40 --screenshot "40:$out/title.png" > /dev/null
-mkdir -p "$work/locked"
+mkdir -p "$work/chapter1" "$work/locked"
+printf '101 tap 700 500\n480 tap @o_level1\n' > "$work/chapter1.replay"
+"$game" --headless --data-dir "$work/chapter1" --replay "$work/chapter1.replay" --frames 486 \
+  --screenshot "486:$out/chapter_select.png" > /dev/null
 printf '101 tap 700 500\n480 tap @o_level2\n490 tap @o_bonus_2\n' > "$work/locked.replay"
 "$game" --headless --data-dir "$work/locked" --replay "$work/locked.replay" --frames 500 \
-  --screenshot "486:$out/chapter_select.png" --screenshot "500:$out/lock_message.png" > /dev/null
+  --screenshot "500:$out/lock_message.png" > /dev/null
+# Episode 4 at code 23 (B, then C): the classmates' side remarks before the ending.
+side="$work/side.replay"
+{ echo "101 tap 700 500"; echo "480 tap @o_level1"; echo "483 tap @A4"
+  pick $episode_start pil_b; pick $((episode_start + 572)) pil_c; } > "$side"
+mkdir -p "$work/side"; printf '[score]\nhighscore=16\n' > "$work/side/vn.ini"
+"$game" --headless --data-dir "$work/side" --replay "$side" --frames $((episode_start + 2 * 572 + 420)) \
+  --screenshot "$((episode_start + 2 * 572 + 420)):$out/episode4_side_remarks.png" > /dev/null
+
 # An episode-1 win (B, B, B) and an episode-1 loss (A, A), straight from a fresh start.
-pick() {  # scene-start frame, button -> replay lines for one pick; prints the next scene start
-  echo "$(( $1 + 520 )) tap 60 60"
-  echo "$(( $1 + 560 )) tap @$2"
-}
 win="$work/win.replay"; lose="$work/lose.replay"
 { echo "101 tap 700 500"; echo "480 tap @o_level1"; echo "483 tap @A1"
   s=$episode_start; for _ in 1 2 3; do pick $s pil_b; s=$((s + 572)); done; } > "$win"
