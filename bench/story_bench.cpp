@@ -2,6 +2,7 @@
 // and all 195 complete paths (15 episodes x 13 endings) played headless in one process.
 #include <benchmark/benchmark.h>
 
+#include "platform/sdl/sdl_fonts.hpp"
 #include "story/choice_tree.hpp"
 #include "story_test_support.hpp"
 
@@ -10,7 +11,10 @@ namespace {
 
 void BM_EpisodeFrameAtChoiceCode(benchmark::State& state) {
   TempDir dir;
-  GameHarness h(dir.path());
+  // Real font metrics when the argument is 1: the text layout measures with SDL_ttf.
+  std::unique_ptr<SdlFonts> fonts;
+  if (state.range(0) == 1) fonts = std::make_unique<SdlFonts>(real_game_data().fonts);
+  GameHarness h(dir.path(), fonts.get());
   enter_episode(h, 4);
   run_to_frame(h, 520);
   // Everything up at once: both exchanges, the side speakers, buttons and hint.
@@ -20,7 +24,7 @@ void BM_EpisodeFrameAtChoiceCode(benchmark::State& state) {
     h.game->show(t);
   for (auto _ : state) h.game->step_frame({});
 }
-BENCHMARK(BM_EpisodeFrameAtChoiceCode);
+BENCHMARK(BM_EpisodeFrameAtChoiceCode)->Arg(0)->Arg(1);
 
 void BM_AllPathsHeadless(benchmark::State& state) {
   std::int64_t frames = 0;

@@ -53,12 +53,13 @@ const app::GameData& real_game_data() {
   return *data;
 }
 
-GameHarness::GameHarness(const std::filesystem::path& data_dir) {
+GameHarness::GameHarness(const std::filesystem::path& data_dir, FontMetrics* fonts) {
   const auto& data = real_game_data();
   sprites = data.sprites;
   world_links = {&data.settings, &data.content.table, data_dir / progress_file_name};
   GameSetup setup{&data.objects, &data.scenes, start_scene, {"o_save_score"}, std::make_unique<World>(world_links)};
-  game = std::make_unique<Game>(std::move(setup), Services{&metrics, &sprites, &audio, &ads, &links});
+  game = std::make_unique<Game>(std::move(setup),
+                                Services{fonts ? fonts : &metrics, &sprites, &audio, &ads, &links});
   game->trace().keep_lines(true);
   game->start();
 }

@@ -65,7 +65,8 @@ const app::GameData& real_game_data();
 // The real game, headless, with vn.ini in `data_dir`.
 class GameHarness {
  public:
-  explicit GameHarness(const std::filesystem::path& data_dir);
+  // `fonts` measures text (the fixed-width metrics when null).
+  explicit GameHarness(const std::filesystem::path& data_dir, FontMetrics* fonts = nullptr);
   Globals& g() { return globals(*game); }
   void step(int frames = 1, const FrameInput& input = {});
   // Steps until the scene is `name` or `limit` frames have passed; true when it got there.
