@@ -44,8 +44,8 @@ void register_story(ObjectRegistry& o) {
   add_made<Speaker>(o, "text_ku", {.depth = depth_text - 5}, Slot::text_ku, SpeakerSide::right);
   add_made<Speaker>(o, "text_org2", {.depth = depth_text - 5}, Slot::text_org2, SpeakerSide::left);
   add_made<Speaker>(o, "text_ku2", {.depth = depth_text - 5}, Slot::text_ku2, SpeakerSide::right);
-  add_made<SideSpeaker>(o, "text_kiri", {.depth = depth_text - 5}, Slot::text_kiri);
-  add_made<SideSpeaker>(o, "text_kanan", {.depth = depth_text - 5}, Slot::text_kanan);
+  add_made<Speaker>(o, "text_kiri", {.depth = depth_text - 5}, Slot::text_kiri, SpeakerSide::left);
+  add_made<Speaker>(o, "text_kanan", {.depth = depth_text - 5}, Slot::text_kanan, SpeakerSide::right);
   for (const char* balloon : {"o_bicara_L1", "o_bicara_R1", "o_bicara_L2", "o_bicara_R2"})
     o.add<Instance>(balloon, {.depth = depth_balloon});
   add_made<ChoiceButton>(o, "pil_a", {.depth = depth_button}, 1);

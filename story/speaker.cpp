@@ -58,39 +58,34 @@ std::optional<std::string_view> speaker_tag(SpeakerSide side, int episode) {
 void Speaker::on_create(Game&) { reveal_.reset(); }
 
 void Speaker::on_step(Game& game) {
+  if (side_remark() && current_episode(game) != 4) return;
   if (const std::string* line = story_text(game, slot_)) reveal_.step(*line);
 }
 
 void Speaker::on_draw(Game& game) {
   const int episode = current_episode(game);
-  double bx = 0, by = 0;
-  if (episode >= 7) {
-    // The line hangs from the balloon, so it follows the balloon wherever it stands.
-    Instance* balloon = game.first(balloon_of(side_));
-    if (balloon == nullptr) return;
-    bx = balloon->x;
-    by = balloon->y;
+  std::optional<SpeakerPlacement> place;
+  std::optional<std::string_view> tag;
+  if (side_remark()) {
+    if (episode != 4) return;
+    const bool kiri = slot_ == content::Slot::text_kiri;
+    place = kiri ? SpeakerPlacement{430, 510, 250, 341, 456} : SpeakerPlacement{634, 399, 280, 727, 346};
+    tag = kiri ? "NUR" : "ANTO";
+  } else {
+    double bx = 0, by = 0;
+    if (episode >= 7) {
+      // The line hangs from the balloon, so it follows the balloon wherever it stands.
+      Instance* balloon = game.first(balloon_of(side_));
+      if (balloon == nullptr) return;
+      bx = balloon->x;
+      by = balloon->y;
+    }
+    place = speaker_placement(side_, episode, bx, by);
+    tag = speaker_tag(side_, episode);
   }
-  const auto place = speaker_placement(side_, episode, bx, by);
-  const auto tag = speaker_tag(side_, episode);
   if (!place || !tag) return;
   game.draw_text({fonts::story, colors::white, HAlign::center, place->wrap}, place->line_x, place->line_y, reveal_.tek);
   game.draw_text({fonts::story, colors::white, HAlign::center, 0}, place->tag_x, place->tag_y, *tag);
-}
-
-void SideSpeaker::on_create(Game&) { reveal_.reset(); }
-
-void SideSpeaker::on_step(Game& game) {
-  if (current_episode(game) != 4) return;
-  if (const std::string* line = story_text(game, slot_)) reveal_.step(*line);
-}
-
-void SideSpeaker::on_draw(Game& game) {
-  if (current_episode(game) != 4) return;
-  const bool kiri = slot_ == content::Slot::text_kiri;
-  const SpeakerPlacement place = kiri ? SpeakerPlacement{430, 510, 250, 341, 456} : SpeakerPlacement{634, 399, 280, 727, 346};
-  game.draw_text({fonts::story, colors::white, HAlign::center, place.wrap}, place.line_x, place.line_y, reveal_.tek);
-  game.draw_text({fonts::story, colors::white, HAlign::center, 0}, place.tag_x, place.tag_y, kiri ? "NUR" : "ANTO");
 }
 
 }  // namespace taveru

@@ -26,7 +26,10 @@ std::optional<SpeakerPlacement> speaker_placement(SpeakerSide side, int episode,
 // The name tag of the left or right speakers of `episode`, or nothing.
 std::optional<std::string_view> speaker_tag(SpeakerSide side, int episode);
 
-class Speaker : public Instance {
+// A speaker of the two exchanges (text_org, text_ku, text_org2, text_ku2) or one of the
+// side speakers of episode 4 (text_kiri "NUR", text_kanan "ANTO"), which speak only there
+// and at places of their own.
+class Speaker final : public Instance {
  public:
   Speaker(content::Slot slot, SpeakerSide side) : slot_(slot), side_(side) {}
   void on_create(Game& game) override;
@@ -36,23 +39,9 @@ class Speaker : public Instance {
   const Typewriter& reveal() const { return reveal_; }
 
  private:
+  bool side_remark() const { return slot_ == content::Slot::text_kiri || slot_ == content::Slot::text_kanan; }
   content::Slot slot_;
   SpeakerSide side_;
-  Typewriter reveal_;
-};
-
-// The side speakers of episode 4 ("NUR" and "ANTO"), each at its fixed place.
-class SideSpeaker : public Instance {
- public:
-  explicit SideSpeaker(content::Slot slot) : slot_(slot) {}
-  void on_create(Game& game) override;
-  void on_step(Game& game) override;
-  void on_draw(Game& game) override;
-
-  const Typewriter& reveal() const { return reveal_; }
-
- private:
-  content::Slot slot_;
   Typewriter reveal_;
 };
 
