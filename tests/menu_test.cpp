@@ -125,3 +125,23 @@ TEST(Menu, AdSetUpOnEveryEntryAndPromotionLink) {
 
 }  // namespace
 }  // namespace taveru::testing
+
+namespace taveru::testing {
+namespace {
+
+TEST(SceneRegistry, EveryOneOfTheThirtyScenesCanBeEntered) {
+  const auto names = real_game_data().scenes.names();
+  ASSERT_EQ(names.size(), 30u);
+  for (const auto& name : names) {
+    TempDir dir;
+    GameHarness h(dir.path());
+    h.g().nomor = 3;  // an episode in progress, for the scenes that read it
+    h.game->goto_scene(name);
+    h.step(3);
+    EXPECT_TRUE(h.game->running()) << name;
+    EXPECT_EQ(h.game->count("o_save_score"), 1u) << name;  // the store lives through every switch
+  }
+}
+
+}  // namespace
+}  // namespace taveru::testing
