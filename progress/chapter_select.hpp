@@ -1,65 +1,23 @@
-// Chapter select r_level: the welcome text, the curtain, the four chapter buttons and the
-// row panel that holds the chosen chapter's episode buttons.
+// Chapter select r_level: what its objects share. The scene holds the welcome text, the
+// curtain, four chapter buttons, the row panel with episode buttons A1 to A5, and the
+// bonus buttons.
 #pragma once
 
-#include <string_view>
-
-#include "engine/instance.hpp"
-#include "shell/typewriter.hpp"
+#include <array>
 
 namespace taveru {
 
-inline constexpr std::string_view welcome_text =
-    "Selamat datang di game TAVERU!!!##Kamu akan memainkan peran sebagai seorang anak SMA yang ingin mencapai "
-    "Sukses di masa depan.##Akan ada pilihan-pilihan yang akan kamu pilih yang nantinya akan menentukan alur "
-    "cerita.##Sukses yaa Veruuu!";
+class Game;
+
+inline constexpr std::array<const char*, 5> bonus_button_types = {"o_bonus_1", "o_bonus_2", "o_bonus_3", "o_bonus_4",
+                                                                  "o_bonus_5"};
+inline constexpr std::array<const char*, 5> episode_button_types = {"A1", "A2", "A3", "A4", "A5"};
+inline constexpr std::array<const char*, 4> chapter_button_types = {"o_level1", "o_level2", "o_level3", "o_level4"};
 
 // The selected chapter, 1 to 4, or 0 when none is.
 int selected_chapter(Game& game);
 
-// o_text_level: greets, then brings the chapter buttons in one by one.
-class WelcomeText final : public Instance {
- public:
-  void on_create(Game& game) override;
-  void on_step(Game& game) override;
-  void on_draw(Game& game) override;
-  void on_timer(Game& game, int timer) override;
-  static constexpr int welcome_frames = 300;
-
- private:
-  Typewriter reveal_;
-  int a_ = 0;  // 1 once the chapter buttons are due
-};
-
-// o_tirai: the curtain; the back key closes it and returns to the menu.
-class Curtain final : public Instance {
- public:
-  void on_create(Game& game) override;
-  void on_back_released(Game& game) override;
-  void on_timer(Game& game, int timer) override;
-  static constexpr int close_delay = 25;
-};
-
-// o_level1 .. o_level4.
-class ChapterButton final : public Instance {
- public:
-  explicit ChapterButton(int chapter) : chapter_(chapter) {}
-  void on_create(Game& game) override;
-  void on_draw(Game& game) override;
-  void on_tap_pressed(Game& game, const Tap& tap) override;
-  void on_tap_released(Game& game, const Tap& tap) override;
-  void on_timer(Game& game, int timer) override;
-  static constexpr int pressed_frames = 8;
-
- private:
-  int chapter_;
-};
-
-// op_level: its frame follows the selected chapter (rows of five, three or two buttons).
-class RowPanel final : public Instance {
- public:
-  void on_create(Game& game) override;
-  void on_step(Game& game) override;
-};
+// Moves every instance of `type` to height y, keeping x.
+void move_to_y(Game& game, const char* type, double y);
 
 }  // namespace taveru

@@ -1,8 +1,12 @@
 set(TAVERU_PROGRESS_SOURCES
   progress/bonus_button.cpp
+  progress/chapter_button.cpp
   progress/chapter_select.cpp
+  progress/curtain.cpp
   progress/episode_button.cpp
   progress/progress_file.cpp
   progress/result_screens.cpp
+  progress/row_panel.cpp
   progress/save_score.cpp
+  progress/welcome_text.cpp
 )

@@ -1,4 +1,4 @@
-// Menu controller and promotion button.
+// Menu controller.
 #include "shell/menu_controller.hpp"
 
 #include <array>
@@ -97,7 +97,5 @@ void MenuController::enter_chapter_select(Game& game) {
   g.skorN = g.highN;
   game.goto_scene("r_level");
 }
-
-void PromotionButton::on_tap_released(Game& game, const Tap&) { game.open_link(settings(game).promotion_link); }
 
 }  // namespace taveru

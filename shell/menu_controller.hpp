@@ -29,10 +29,4 @@ class MenuController final : public Instance {
   void enter_chapter_select(Game& game);
 };
 
-// The promotion button opromosi: a release on it opens the configured store link.
-class PromotionButton final : public Instance {
- public:
-  void on_tap_released(Game& game, const Tap& tap) override;
-};
-
 }  // namespace taveru

@@ -4,11 +4,15 @@
 #include <memory>
 
 #include "progress/bonus_button.hpp"
-#include "progress/chapter_select.hpp"
+#include "progress/chapter_button.hpp"
+#include "progress/curtain.hpp"
 #include "progress/episode_button.hpp"
 #include "progress/result_screens.hpp"
+#include "progress/row_panel.hpp"
 #include "progress/save_score.hpp"
+#include "progress/welcome_text.hpp"
 #include "shell/menu_controller.hpp"
+#include "shell/promotion_button.hpp"
 #include "shell/title.hpp"
 #include "story/choice_button.hpp"
 #include "story/hint_button.hpp"

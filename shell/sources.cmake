@@ -1,6 +1,7 @@
 set(TAVERU_SHELL_SOURCES
   shell/globals.cpp
   shell/menu_controller.cpp
+  shell/promotion_button.cpp
   shell/scene_registry.cpp
   shell/title.cpp
 )

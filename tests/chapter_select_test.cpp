@@ -6,7 +6,7 @@
 
 #include "platform/ini_file.hpp"
 #include "progress/bonus_button.hpp"
-#include "progress/chapter_select.hpp"
+#include "progress/welcome_text.hpp"
 #include "progress/episode_button.hpp"
 #include "story_test_support.hpp"
 

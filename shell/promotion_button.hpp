@@ -1,0 +1,14 @@
+// The promotion button opromosi on the title: a release on it opens the store link set in
+// the settings.
+#pragma once
+
+#include "engine/instance.hpp"
+
+namespace taveru {
+
+class PromotionButton final : public Instance {
+ public:
+  void on_tap_released(Game& game, const Tap& tap) override;
+};
+
+}  // namespace taveru
