@@ -59,7 +59,7 @@ void EpisodeButton::on_tap_pressed(Game& game, const Tap& tap) {
   g.kamar = 0;
   g.putar = 0;
   g.nomor = entry->episode;
-  if (slot_ == 1 && g.perasaan_U == 0) g.perasaan_U = 2;
+  if (slot_ == 1) g.perasaan_U = 2;  // written, never read
   for (const char* other : {"A1", "A2", "A3", "A4", "A5"}) {
     if (other != type) game.each(other, [](Instance& b) { b.timers[0].disarm(); });
   }

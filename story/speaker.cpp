@@ -55,7 +55,11 @@ std::optional<std::string_view> speaker_tag(SpeakerSide side, int episode) {
   return (side == SpeakerSide::left ? left : right)[static_cast<std::size_t>(episode - 1)];
 }
 
-void Speaker::on_create(Game&) { reveal_.reset(); }
+void Speaker::on_create(Game& game) {
+  reveal_.reset();
+  // The first exchange's opener asks for the banner too, as the director does.
+  if (slot_ == content::Slot::text_org) game.ads().show_banner_top();
+}
 
 void Speaker::on_step(Game& game) {
   if (side_remark() && current_episode(game) != 4) return;

@@ -39,6 +39,9 @@ TEST(Director, TimelineAtAChoiceCode) {
   TempDir dir;
   GameHarness h(dir.path());
   enter_at(h, 8, 0);
+  // The director and the first exchange's opener each ask for the banner as the scene opens.
+  const auto& ads = h.ads.calls();
+  EXPECT_EQ(std::count(ads.end() - 2, ads.end(), AdCall{"banner", "top"}), 2);
   const auto* director = static_cast<const SceneDirector*>(h.game->first("ctrl_text_kamar"));
   const auto exchange = {"o_cerita", "text_org", "o_bicara_L1", "text_ku", "o_bicara_R1", "text_org2", "text_ku2"};
   struct Step {
