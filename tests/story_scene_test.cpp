@@ -384,3 +384,36 @@ TEST(Hint, OfferedAtZeroTwoAndTwentyTwoWithAdsByEpisode) {
 
 }  // namespace
 }  // namespace taveru::testing
+
+namespace taveru::testing {
+namespace {
+
+TEST(SceneDressing, MoodPortraitCaptionAndLetters) {
+  TempDir dir;
+  GameHarness h(dir.path());
+  Instance* mood = h.game->create("omw_putri_2", 500, 300);
+  h.step(2);
+  EXPECT_EQ(mood->frame, 0);  // kamar 0 before any episode
+  h.g().kamar = 212;          // going badly
+  h.step(1);
+  h.g().kamar = 222;          // going well again: the frame stays
+  h.step(1);
+  EXPECT_EQ(mood->frame, 1);
+  EXPECT_DOUBLE_EQ(mood->anim_speed, 0);
+
+  open_choices(h, 2, 0);
+  h.game->create("bicara_taman", 0, 0);
+  h.game->create("text_pilihan", 0, 0);
+  h.step(1);
+  const TextLine* halo = find_text(h, "Halo Nur");
+  ASSERT_NE(halo, nullptr);
+  EXPECT_NEAR(halo->x + halo->width / 2, 269, 0.01);
+  EXPECT_DOUBLE_EQ(halo->y, 510);
+  EXPECT_NE(find_text(h, "Apa kabar?"), nullptr);
+  const TextLine* b = find_text(h, "bbbbbbbbb");
+  ASSERT_NE(b, nullptr);
+  EXPECT_DOUBLE_EQ(b->y, h.game->first("pil_b")->y);
+}
+
+}  // namespace
+}  // namespace taveru::testing
