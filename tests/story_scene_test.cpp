@@ -351,6 +351,26 @@ TEST(Portraits, InAnEpisodeTheTableHoldsAndOnTheMenuTheyCycle) {
   EXPECT_DOUBLE_EQ(h.game->first("omw_untile2")->anim_speed, 0);
 }
 
+TEST(Hint, TheHintTapAlsoReArmsTheButtonsAndAQuickPickLeavesBeforeTheFlag) {
+  TempDir dir;
+  GameHarness h(dir.path());
+  enter_at(h, 6, 0);
+  run_to_frame(h, 520);
+  h.step(1, press(60, 60));  // 521: choices open, the hint comes up
+  h.step(1, release(60, 60));
+  run_to_frame(h, 525);
+  ASSERT_TRUE(h.tap("o_petunjuk"));  // pressed at 526: a tap anywhere for the director too
+  run_to_frame(h, 535);
+  EXPECT_EQ(h.game->first_shown("pil_a"), nullptr);  // A was due at 531, re-armed to 536
+  const Instance* a = h.game->first("pil_a");
+  h.step(1, press(a->x, a->y));  // 536: A comes up in the timers and is pressed in the same frame
+  EXPECT_EQ(a->frame, 1);
+  run_to_frame(h, 545);
+  h.step(1);  // 546: the pick, one frame before the hint's flag (released at 527, due 547)
+  EXPECT_EQ(h.game->scene_name(), "r_extra");
+  EXPECT_EQ(h.g().petunjuk, 0);
+}
+
 TEST(Hint, OfferedAtZeroTwoAndTwentyTwoWithAdsByEpisode) {
   struct Case {
     int episode, code;
