@@ -121,13 +121,10 @@ FrameInput Replay::input_for(int frame, Game& game) {
       tap_spots_.erase(spot);
     } else if (!e.target.empty()) {
       Instance* target = game.first_shown(e.target);
-      double l, t, r, b;
-      if (target == nullptr || !game.bounds(*target, l, t, r, b)) {
+      if (target == nullptr || !game.center(*target, x, y)) {
         game.trace().event(frame, "replay-error", "no shown " + e.target);
         continue;
       }
-      x = (l + r) / 2;
-      y = (t + b) / 2;
     }
     if (e.tap_group != 0 && e.kind == ReplayEvent::Kind::press) tap_spots_[e.tap_group] = {x, y};
     const auto kind = e.kind == ReplayEvent::Kind::press ? PointerEvent::Kind::press : PointerEvent::Kind::release;

@@ -327,6 +327,14 @@ bool Game::bounds(const Instance& inst, double& left, double& top, double& right
   return true;
 }
 
+bool Game::center(const Instance& inst, double& x, double& y) const {
+  double l, t, r, b;
+  if (!bounds(inst, l, t, r, b)) return false;
+  x = (l + r) / 2;
+  y = (t + b) / 2;
+  return true;
+}
+
 bool Game::hit(const Instance& inst, double x, double y) const {
   double l, t, r, b;
   return bounds(inst, l, t, r, b) && x >= l && x <= r && y >= t && y <= b;

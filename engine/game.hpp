@@ -123,6 +123,8 @@ class Game {
 
   // Bounding box of an instance's sprite in layout units; false when it has none.
   bool bounds(const Instance& instance, double& left, double& top, double& right, double& bottom) const;
+  // Centre of that bounding box; false when the instance has no sprite.
+  bool center(const Instance& instance, double& x, double& y) const;
 
  private:
   void enter_scene(const std::string& name);

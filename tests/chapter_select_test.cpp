@@ -25,13 +25,6 @@ void open_chapter_select(GameHarness& h, double high) {
 double y_of(GameHarness& h, const char* type) { return h.game->first(type)->y; }
 bool shown(GameHarness& h, const char* type) { return h.game->first_shown(type) != nullptr; }
 
-void center_of(GameHarness& h, const char* type, double& x, double& y) {
-  double l, t, r, b;
-  ASSERT_TRUE(h.game->bounds(*h.game->first_shown(type), l, t, r, b));
-  x = (l + r) / 2;
-  y = (t + b) / 2;
-}
-
 TEST(ChapterSelect, WelcomeThenChaptersFiveFramesApart) {
   TempDir dir;
   GameHarness h(dir.path());
@@ -55,7 +48,7 @@ TEST(ChapterSelect, RowsFollowTheChapterReleasedOn) {
   GameHarness h(dir.path());
   open_chapter_select(h, 16);
   double x, y;
-  center_of(h, "o_level1", x, y);
+  ASSERT_TRUE(h.center_of("o_level1", x, y));
   h.step(1, press(x, y));
   h.step(1, release(5, 5));  // released outside: flag set, rows parked, nothing brought
   EXPECT_EQ(h.g().level_1, 1);

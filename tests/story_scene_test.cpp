@@ -252,9 +252,9 @@ void open_choices(GameHarness& h, int episode, int code) {
 }
 
 void press_on(GameHarness& h, const char* type) {
-  double l, t, r, b;
-  ASSERT_TRUE(h.game->bounds(*h.game->first_shown(type), l, t, r, b));
-  h.step(1, press((l + r) / 2, (t + b) / 2));
+  double x, y;
+  ASSERT_TRUE(h.center_of(type, x, y));
+  h.step(1, press(x, y));
 }
 
 TEST(ChoiceButtons, RetapReArmsAndTheFirstTimerWins) {
@@ -274,11 +274,11 @@ TEST(ChoiceButtons, RetapReArmsAndTheFirstTimerWins) {
   TempDir dir2;
   GameHarness both(dir2.path());
   open_choices(both, 10, 1);
-  double l, t, r, b;
   FrameInput in;
   for (const char* type : {"pil_b", "pil_a"}) {
-    both.game->bounds(*both.game->first_shown(type), l, t, r, b);
-    in.pointers.push_back({PointerEvent::Kind::press, (l + r) / 2, (t + b) / 2, type[4] == 'a' ? 1 : 2});
+    double x, y;
+    ASSERT_TRUE(both.center_of(type, x, y));
+    in.pointers.push_back({PointerEvent::Kind::press, x, y, type[4] == 'a' ? 1 : 2});
   }
   both.step(1, in);  // both timers run out in the same frame: A is older in the scene, so A picks
   both.step(10);

@@ -73,11 +73,14 @@ bool GameHarness::run_until_scene(const std::string& name, int limit) {
   return game->scene_name() == name;
 }
 
-bool GameHarness::tap(const std::string& type) {
+bool GameHarness::center_of(const std::string& type, double& x, double& y) {
   Instance* target = game->first_shown(type);
-  double l, t, r, b;
-  if (target == nullptr || !game->bounds(*target, l, t, r, b)) return false;
-  const double x = (l + r) / 2, y = (t + b) / 2;
+  return target != nullptr && game->center(*target, x, y);
+}
+
+bool GameHarness::tap(const std::string& type) {
+  double x, y;
+  if (!center_of(type, x, y)) return false;
   game->step_frame(press(x, y));
   game->step_frame(release(x, y));
   return true;

@@ -71,6 +71,8 @@ class GameHarness {
   void step(int frames = 1, const FrameInput& input = {});
   // Steps until the scene is `name` or `limit` frames have passed; true when it got there.
   bool run_until_scene(const std::string& name, int limit);
+  // The centre of the first shown `type`; false when there is none.
+  bool center_of(const std::string& type, double& x, double& y);
   // Presses and releases on the centre of the first shown `type` in consecutive frames.
   bool tap(const std::string& type);
 
