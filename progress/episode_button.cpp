@@ -68,8 +68,8 @@ void EpisodeButton::on_tap_pressed(Game& game, const Tap& tap) {
 
 void EpisodeButton::on_timer(Game& game, int timer) {
   if (timer != 0) return;
+  if (!open(game)) return;  // locked: no message
   const auto entry = episode_entry(selected_chapter(game), slot_);
-  if (!entry || !(globals(game).highN >= entry->episode)) return;  // locked: no message
   frame = open_frame;
   anim_speed = 0;
   auto& g = globals(game);

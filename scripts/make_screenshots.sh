@@ -41,8 +41,8 @@ pick() {  # scene-start frame, button: replay lines for one pick (the next scene
 
 choices=$((episode_start + 520))   # scene frame 521: the tap that opens the choices
 open=$((choices + 32))             # all three buttons up
-for spec in "1 1 A1" "4 1 A4" "8 2 A3" "15 4 A2"; do
-  read -r episode chapter button <<< "$spec"
+for row in "1 1 A1" "4 1 A4" "8 2 A3" "15 4 A2"; do
+  read -r episode chapter button <<< "$row"
   shot "episode$episode" "$chapter" "$button" "$choices tap 60 60\n" \
     "$((episode_start + 249)):$out/episode${episode}_exchange.png" "$open:$out/episode${episode}_choices.png"
 done

@@ -4,7 +4,7 @@
 #include "story/choice_tree.hpp"
 #include "story/episode_table.hpp"
 #include "story/pick.hpp"
-#include "test_world.hpp"
+#include "story_test_support.hpp"
 
 namespace taveru::testing {
 namespace {
@@ -85,16 +85,6 @@ TEST(EpisodeTable, EndingFramesAndClasses) {
   EXPECT_FALSE(story::schedule_for(1, 4));
   EXPECT_EQ(story::episode_scene(4), "r_kelas");
   EXPECT_FALSE(story::episode_scene(0));
-}
-
-// Enters an episode the way an episode button does: nomor set, kamar and putar 0.
-void enter_episode(GameHarness& h, int episode) {
-  h.g().extra = 0;
-  h.g().nomor = episode;
-  h.g().kamar = 0;
-  h.g().putar = 0;
-  h.game->goto_scene(std::string(*story::episode_scene(episode)));
-  h.step(1);
 }
 
 TEST(Transit, EveryPickPassesThroughTransitAndReentersWithPutarEqualToExtra) {
