@@ -15,6 +15,7 @@ const char* usage() {
          "  --trace                  print events to stdout\n"
          "  --screenshot N:FILE.png  save frame N as a PNG (repeatable; works headless)\n"
          "  --dump-globals           print the global state as one JSON object at exit\n"
+         "  --dump-instances         print every live instance at exit, one JSON line each\n"
          "  --check-content          validate all content, exit 1 on any violation\n"
          "  --dump-content           print every content entry as one JSON line\n"
          "  --help                   show this text\n";
@@ -43,6 +44,7 @@ std::variant<Options, std::string> parse_command_line(const std::vector<std::str
     if (arg == "--headless") o.headless = true;
     else if (arg == "--trace") o.trace = true;
     else if (arg == "--dump-globals") o.dump_globals = true;
+    else if (arg == "--dump-instances") o.dump_instances = true;
     else if (arg == "--check-content") o.check_content = true;
     else if (arg == "--dump-content") o.dump_content = true;
     else if (arg == "--help" || arg == "-h") o.help = true;

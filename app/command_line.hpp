@@ -22,6 +22,7 @@ struct Options {
   bool trace = false;
   std::vector<ScreenshotRequest> screenshots;
   bool dump_globals = false;
+  bool dump_instances = false;
   bool check_content = false;
   bool dump_content = false;
   bool help = false;

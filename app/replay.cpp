@@ -1,6 +1,7 @@
 // Replay parsing and delivery.
 #include "app/replay.hpp"
 
+#include <cctype>
 #include <charconv>
 #include <sstream>
 #include <tuple>
@@ -49,6 +50,16 @@ bool read_position(const std::vector<std::string>& w, std::size_t at, bool allow
   return next == w.size();
 }
 
+// The key a "type" event names: one letter (either case), space, backspace or enter.
+std::optional<TypedKey> typed_key(const std::string& name) {
+  if (name.size() == 1 && std::isalpha(static_cast<unsigned char>(name[0])))
+    return TypedKey{TypedKey::Kind::letter, static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])))};
+  if (name == "space") return TypedKey{TypedKey::Kind::space};
+  if (name == "backspace") return TypedKey{TypedKey::Kind::erase};
+  if (name == "enter") return TypedKey{TypedKey::Kind::enter};
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::variant<Replay, std::string> Replay::parse(std::string_view text) {
@@ -82,6 +93,12 @@ std::variant<Replay, std::string> Replay::parse(std::string_view text) {
       at_frame.push_back(e);
       e.kind = ReplayEvent::Kind::release;
       replay.events_[*frame + 1].push_back(e);
+    } else if (verb == "type") {
+      const auto key = w.size() == 3 ? typed_key(w[2]) : std::nullopt;
+      if (!key) return bad("expected type <A..Z|space|backspace|enter>");
+      e.kind = ReplayEvent::Kind::typed;
+      e.typed = *key;
+      at_frame.push_back(e);
     } else {
       e.kind = ReplayEvent::Kind::key;
       if (w.size() != 2) return bad("'" + verb + "' takes no arguments");
@@ -110,6 +127,10 @@ FrameInput Replay::input_for(int frame, Game& game) {
   for (const ReplayEvent& e : it->second) {
     if (e.kind == ReplayEvent::Kind::key) {
       input.keys.push_back(e.key);
+      continue;
+    }
+    if (e.kind == ReplayEvent::Kind::typed) {
+      input.typed.push_back(e.typed);
       continue;
     }
     double x = e.x, y = e.y;

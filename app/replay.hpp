@@ -7,6 +7,7 @@
 //                                   press and release take @<type> too
 //   <frame> back                    back key down at <frame>, up at <frame>+1
 //   <frame> back-down | back-up | space-down | space-up
+//   <frame> type <key>              a key typed on a keyboard: A..Z, space, backspace, enter
 //
 // "#" starts a comment; frames count from 1, the first frame of the start scene.
 #pragma once
@@ -27,12 +28,13 @@ class Game;
 namespace taveru::app {
 
 struct ReplayEvent {
-  enum class Kind { press, release, key };
+  enum class Kind { press, release, key, typed };
   Kind kind = Kind::press;
   double x = 0, y = 0;
   std::string target;  // "@type" targets: the type name, resolved when the frame comes
   int id = 0;
   KeyEvent key = KeyEvent::back_down;
+  TypedKey typed;
   int tap_group = 0;   // a tap's press and release share a group, so both land on one spot
 };
 

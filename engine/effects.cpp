@@ -17,19 +17,23 @@ void Effects::spawn(EffectKind kind, double x, double y, double size, Color colo
     case EffectKind::ellipse:
       add({kind, x, y, 0, 0, size, color, 0, 15});
       break;
-    case EffectKind::smoke:
+    case EffectKind::smoke: {
+      const double across = size * puff_unit;
       for (int i = 0; i < 6; ++i)
-        add({kind, x + rng.uniform(-size / 4, size / 4), y + rng.uniform(-size / 4, size / 4), rng.uniform(-0.5, 0.5),
-             rng.uniform(-1.5, -0.5), size * rng.uniform(0.3, 0.6), color, 0, 30});
+        add({kind, x + rng.uniform(-across / 4, across / 4), y + rng.uniform(-across / 4, across / 4),
+             rng.uniform(-0.5, 0.5), rng.uniform(-1.5, -0.5), across * rng.uniform(0.4, 0.7), color, 0, 30});
       break;
-    case EffectKind::explosion:
-      add({EffectKind::ellipse, x, y, 0, 0, size, color, 0, 12});
+    }
+    case EffectKind::explosion: {
+      const double across = size * puff_unit;
+      add({EffectKind::ellipse, x, y, 0, 0, across, color, 0, 12});
       for (int i = 0; i < 12; ++i) {
         const double a = rng.uniform(0, 2 * std::numbers::pi);
-        const double v = rng.uniform(2, 5) * size / 100;
-        add({kind, x, y, std::cos(a) * v, std::sin(a) * v, size * 0.15, color, 0, 20});
+        const double v = rng.uniform(2, 5) * across / 100;
+        add({kind, x, y, std::cos(a) * v, std::sin(a) * v, across * 0.15, color, 0, 20});
       }
       break;
+    }
     case EffectKind::rain:
       // A few drops per call: a scene that starts rain every frame keeps a steady shower.
       for (int i = 0; i < 3; ++i)

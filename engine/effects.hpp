@@ -1,5 +1,7 @@
 // Short-lived particle effects drawn above the scene: ring, ellipse, smoke, explosion and
-// rain, each with a size (in layout units) and a colour.
+// rain, each with a size and a colour. Ring, ellipse and rain sizes are layout units (a
+// ring of 200 grows to 200 across); smoke and explosion sizes count in puffs of
+// `puff_unit` layout units, the small scale the games use (a smoke of 2, an explosion of 6).
 #pragma once
 
 #include <vector>
@@ -24,6 +26,7 @@ class Effects {
   std::size_t live() const { return particles_.size(); }
 
   static constexpr std::size_t max_particles = 4000;  // bounds the cost of a runaway spawner
+  static constexpr double puff_unit = 12;             // layout units per smoke or explosion size
 
  private:
   struct Particle {

@@ -93,6 +93,7 @@ void Game::apply_requests() {
     trace_event("restart", "");
     instances_.clear();
     message_boxes_.clear();
+    pointer_x_ = pointer_y_ = 0;
     services_.audio->stop_all();
     state_->reset();
     scene_name_.clear();
@@ -152,16 +153,26 @@ void Game::run_keys(const FrameInput& input) {
       else inst.on_back_released(*this);
     }
   }
-  if (!space_down_) return;
-  const std::size_t n = instances_.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    Instance& inst = *instances_[i];
-    if (!inst.destroyed_ && inst.active) inst.on_space_held(*this);
+  if (space_down_) {
+    const std::size_t n = instances_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+      Instance& inst = *instances_[i];
+      if (!inst.destroyed_ && inst.active) inst.on_space_held(*this);
+    }
+  }
+  for (const TypedKey& typed : input.typed) {
+    const std::size_t n = instances_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+      Instance& inst = *instances_[i];
+      if (!inst.destroyed_ && inst.active) inst.on_key_typed(*this, typed);
+    }
   }
 }
 
 void Game::run_taps(const FrameInput& input) {
   for (const PointerEvent& event : input.pointers) {
+    pointer_x_ = event.x;
+    pointer_y_ = event.y;
     if (message_boxes_.take(event)) continue;
     const Tap tap{event.x, event.y, event.id};
     const bool press = event.kind == PointerEvent::Kind::press;

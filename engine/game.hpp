@@ -93,6 +93,12 @@ class Game {
   std::size_t count(std::string_view type) const;
   std::vector<Instance*> instances();
 
+  // --- pointer --------------------------------------------------------------------------
+  // Where the pointer was last pressed or released, in layout units, whichever pointer it
+  // was; (0, 0) before the first touch. Handlers that ask "where is the finger now" read it.
+  double pointer_x() const { return pointer_x_; }
+  double pointer_y() const { return pointer_y_; }
+
   // --- services -------------------------------------------------------------------------
   void play_sound(std::string_view name);
   void stop_sound(std::string_view name);
@@ -156,6 +162,7 @@ class Game {
   int frame_ = 0;
   int scene_frame_ = 0;
   int next_id_ = 1;
+  double pointer_x_ = 0, pointer_y_ = 0;
   DrawList draw_list_;
   Effects effects_;
   MessageBoxStack message_boxes_;

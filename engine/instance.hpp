@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "engine/input.hpp"
 #include "engine/timer.hpp"
 
 namespace taveru {
@@ -35,6 +36,7 @@ class Instance {
   virtual void on_back_pressed(Game&) {}
   virtual void on_back_released(Game&) {}
   virtual void on_space_held(Game&) {}                       // every frame the space key is down
+  virtual void on_key_typed(Game&, const TypedKey&) {}       // a key typed on a physical keyboard
   virtual void on_touch(Game&, Instance& /*other*/) {}       // overlapping a type this type touches
   virtual void on_timer(Game&, int /*timer*/) {}
 

@@ -37,6 +37,11 @@ class ObjectRegistry {
     add(std::move(name), [] { return std::unique_ptr<Instance>(new T()); }, std::move(options));
   }
   void add(std::string name, std::function<std::unique_ptr<Instance>()> make, TypeOptions options = {});
+  // Registers `name` served by a T made from `args` (one class serving many names).
+  template <class T, class... Args>
+  void add_made(std::string name, TypeOptions options, Args... args) {
+    add(std::move(name), [=] { return std::unique_ptr<Instance>(new T(args...)); }, std::move(options));
+  }
 
   const ObjectType* find(std::string_view name) const;
   bool contains(std::string_view name) const { return find(name) != nullptr; }

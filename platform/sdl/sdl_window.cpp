@@ -124,6 +124,21 @@ int SdlWindow::finger_up(SDL_TouchID touch, SDL_FingerID finger) {
   return -1;
 }
 
+void SdlWindow::add_typed(FrameInput& input, const SDL_KeyboardEvent& key) {
+  // Shortcuts (Ctrl, Alt, the system key) type nothing; only Backspace repeats when held,
+  // as in any text field.
+  if (key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) return;
+  const SDL_Keycode sym = key.keysym.sym;
+  if (sym == SDLK_BACKSPACE) {
+    input.typed.push_back({TypedKey::Kind::erase});
+    return;
+  }
+  if (key.repeat) return;
+  if (sym >= SDLK_a && sym <= SDLK_z) input.typed.push_back({TypedKey::Kind::letter, static_cast<char>('A' + (sym - SDLK_a))});
+  else if (sym == SDLK_SPACE) input.typed.push_back({TypedKey::Kind::space});
+  else if (sym == SDLK_RETURN || sym == SDLK_KP_ENTER) input.typed.push_back({TypedKey::Kind::enter});
+}
+
 FrameInput SdlWindow::poll_input() {
   update_viewport();
   FrameInput input;
@@ -151,6 +166,7 @@ FrameInput SdlWindow::poll_input() {
         break;
       case SDL_KEYDOWN:
       case SDL_KEYUP: {
+        if (e.type == SDL_KEYDOWN) add_typed(input, e.key);
         if (e.key.repeat) break;  // a held key is one press
         const bool down = e.type == SDL_KEYDOWN;
         if (is_back_key(e.key.keysym.sym)) input.keys.push_back(down ? KeyEvent::back_down : KeyEvent::back_up);

@@ -61,6 +61,8 @@ class SdlWindow {
   SdlWindow(SdlFonts& fonts, SdlImages& images) : fonts_(fonts), painter_(fonts, images), images_(images) {}
   void update_viewport();
   void add_pointer(FrameInput& input, PointerEvent::Kind kind, double px, double py, int id) const;
+  // A key press as typing (letters, Space, Backspace, Enter), for scenes that take text.
+  static void add_typed(FrameInput& input, const SDL_KeyboardEvent& key);
   int finger_down(SDL_TouchID touch, SDL_FingerID finger);
   int finger_up(SDL_TouchID touch, SDL_FingerID finger);  // -1 for a finger never seen landing
 
