@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <unistd.h>
 
+#include "app/game_types.hpp"
 #include "shell/scene_registry.hpp"
 
 namespace taveru::app {
@@ -34,10 +35,11 @@ void load_game_data(GameData& data) {
   data.settings = load_settings(assets / "settings.ini", data.errors);
   data.fonts = load_font_catalog(assets, data.errors);
   data.sprites.load(assets / "sprites", data.errors);
-  register_objects(data.objects);
+  register_game_types(data.objects);
   declare_scenes(data.scenes);
   data.scenes.load_layouts(assets / "scenes", data.objects, data.errors);
   data.content = content::load_episode_content(content_dir() / "episodes");
+  data.bonus = content::load_bonus_content(content_dir() / "bonus");
 }
 
 }  // namespace taveru::app

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/bonus_loader.hpp"
 #include "content/content_loader.hpp"
 #include "engine/font_catalog.hpp"
 #include "engine/object_registry.hpp"
@@ -22,6 +23,7 @@ struct GameData {
   ObjectRegistry objects;
   SceneTable scenes;
   content::LoadResult content;
+  content::BonusLoadResult bonus;
   std::vector<std::string> errors;  // asset problems, "file: key: what is wrong"
 };
 

@@ -5,5 +5,8 @@ set(TAVERU_CONTENT_SOURCES
   content/content_loader.cpp
   content/content_checks.cpp
   content/content_dump.cpp
+  content/bonus_texts.cpp
+  content/bonus_checks.cpp
+  content/bonus_loader.cpp
   engine/utf8.cpp
 )

@@ -1,0 +1,21 @@
+// Reads the bonus games' texts (content/bonus/host.toml, chat.toml, number_lock.toml) and
+// checks every rule on the way; all broken rules are collected, as for the episodes.
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+#include "content/bonus_texts.hpp"
+#include "content/content_loader.hpp"
+
+namespace taveru::content {
+
+struct BonusLoadResult {
+  BonusTexts texts;                   // every text that broke no rule; the rest stay empty
+  std::vector<Violation> violations;  // empty when the texts are sound
+};
+
+// Loads and checks the three bonus files in `bonus_dir`.
+BonusLoadResult load_bonus_content(const std::filesystem::path& bonus_dir);
+
+}  // namespace taveru::content
