@@ -11,6 +11,7 @@
 
 #include "app/command_line.hpp"
 #include "app/game_data.hpp"
+#include "app/instance_dump.hpp"
 #include "app/replay.hpp"
 #include "content/content_dump.hpp"
 #include "engine/game.hpp"
@@ -30,9 +31,12 @@ namespace taveru::app {
 
 namespace {
 
-void print_violations(const content::LoadResult& result, std::ostream& err) {
-  for (const auto& v : result.violations) err << v.to_string() << '\n';
+void print_violations(const GameData& data, std::ostream& err) {
+  for (const auto& v : data.content.violations) err << v.to_string() << '\n';
+  for (const auto& v : data.bonus.violations) err << v.to_string() << '\n';
 }
+
+bool content_sound(const GameData& data) { return data.content.violations.empty() && data.bonus.violations.empty(); }
 
 // Where vn.ini lives: --data-dir (created when missing) or the system's storage area.
 std::filesystem::path progress_folder(const Options& o, std::ostream& err) {
@@ -79,6 +83,7 @@ int run_loop(Session& s, const Options& o, Replay* replay, std::ostream& out, st
       FrameInput live = s.window->poll_input();
       input.pointers.insert(input.pointers.end(), live.pointers.begin(), live.pointers.end());
       input.keys.insert(input.keys.end(), live.keys.begin(), live.keys.end());
+      input.typed.insert(input.typed.end(), live.typed.begin(), live.typed.end());
       input.quit = input.quit || live.quit;
     }
     game.step_frame(input);
@@ -100,6 +105,7 @@ int run_loop(Session& s, const Options& o, Replay* replay, std::ostream& out, st
     if (o.frames && frame >= *o.frames) break;
   }
   if (o.dump_globals) out << game.state().to_json() << '\n';
+  if (o.dump_instances) write_instances_json(game, out);
   return result;
 }
 
@@ -138,14 +144,17 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
   Session& s = *session;
   load_game_data(s.data);
   if (o.check_content || o.dump_content) {
-    print_violations(s.data.content, o.check_content ? out : err);
-    if (!s.data.content.violations.empty()) return exit_bad_data;
-    if (o.dump_content) content::dump_content_json(s.data.content.table, out);
+    print_violations(s.data, o.check_content ? out : err);
+    if (!content_sound(s.data)) return exit_bad_data;
+    if (o.dump_content) {
+      content::dump_content_json(s.data.content.table, out);
+      content::dump_bonus_json(s.data.bonus.texts, out);
+    }
     return exit_ok;
   }
-  if (!s.data.content.violations.empty()) {
-    print_violations(s.data.content, err);
-    err << "taveru: the story texts break the rules above; fix them and start again\n";
+  if (!content_sound(s.data)) {
+    print_violations(s.data, err);
+    err << "taveru: the game's texts break the rules above; fix them and start again\n";
     return exit_bad_data;
   }
   for (const auto& e : s.data.errors) err << "ASSETS: " << e << '\n';
@@ -164,7 +173,8 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
   if (o.headless) s.links = std::make_unique<RecordingLinkOpener>();
   else s.links = std::make_unique<SdlLinkOpener>();
 
-  s.world_links = {&s.data.settings, &s.data.content.table, progress_folder(o, err) / progress_file_name};
+  s.world_links = {&s.data.settings, &s.data.content.table, progress_folder(o, err) / progress_file_name,
+                   &s.data.bonus.texts};
   GameSetup setup{&s.data.objects, &s.data.scenes, start_scene, {"o_save_score"},
                   std::make_unique<World>(s.world_links)};
   s.game = std::make_unique<Game>(std::move(setup),

@@ -5,6 +5,7 @@ set(TAVERU_PROGRESS_SOURCES
   progress/curtain.cpp
   progress/episode_button.cpp
   progress/progress_file.cpp
+  progress/progress_types.cpp
   progress/result_screens.cpp
   progress/row_panel.cpp
   progress/save_score.cpp

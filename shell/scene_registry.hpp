@@ -1,7 +1,7 @@
-// Every scene of the game and every object type, by name. The start scene is r_menu.
+// Every scene of the game, by name. The start scene is r_menu. Object types are registered
+// by each game folder (register_*_types) and put together in app/.
 #pragma once
 
-#include "engine/object_registry.hpp"
 #include "engine/scene_def.hpp"
 
 namespace taveru {
@@ -10,7 +10,5 @@ inline constexpr const char* start_scene = "r_menu";
 
 // Declares the thirty scenes of the game.
 void declare_scenes(SceneTable& scenes);
-// Registers every object type with its behaviour class.
-void register_objects(ObjectRegistry& objects);
 
 }  // namespace taveru

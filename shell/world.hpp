@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "content/bonus_texts.hpp"
 #include "content/content_table.hpp"
 #include "platform/settings.hpp"
 #include "shell/globals.hpp"
@@ -14,10 +15,12 @@ struct WorldLinks {
   const Settings* settings = nullptr;
   const content::ContentTable* content = nullptr;
   std::filesystem::path progress_file;  // vn.ini in the storage area
+  const content::BonusTexts* bonus = nullptr;
 };
 
 inline const WorldLinks& links(Game& game) { return static_cast<World&>(game.state()).links; }
 inline const Settings& settings(Game& game) { return *links(game).settings; }
 inline const content::ContentTable& content_table(Game& game) { return *links(game).content; }
+inline const content::BonusTexts& bonus_texts(Game& game) { return *links(game).bonus; }
 
 }  // namespace taveru

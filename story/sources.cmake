@@ -8,5 +8,6 @@ set(TAVERU_STORY_SOURCES
   story/scene_dressing.cpp
   story/speaker.cpp
   story/story_text.cpp
+  story/story_types.cpp
   story/transit.cpp
 )

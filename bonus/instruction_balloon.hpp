@@ -1,0 +1,25 @@
+// o_balon_guru: the teacher's balloon. While shown it reveals the instruction of the game
+// being opened (`cara`) letter by letter; any other `cara` leaves it empty.
+#pragma once
+
+#include "engine/instance.hpp"
+#include "shell/typewriter.hpp"
+
+namespace taveru {
+
+class InstructionBalloon final : public Instance {
+ public:
+  void on_step(Game& game) override;
+  void on_draw(Game& game) override;
+
+  const std::string& shown_text() const { return reveal_.tek; }
+
+  // The text hangs from (x - 35, y - 60); the picture sits lower so it frames all eight lines.
+  static constexpr double text_dx = -35, text_dy = -60, wrap = 350;
+  static constexpr double picture_dy = 70;
+
+ private:
+  Typewriter reveal_;
+};
+
+}  // namespace taveru

@@ -1,0 +1,58 @@
+// The riddle chat in r_chat: the controller o_control_chat (its four timers, the hint line,
+// the back key), the five chat balloons, and the chat screen's background.
+#pragma once
+
+#include "engine/instance.hpp"
+#include "shell/typewriter.hpp"
+
+namespace taveru {
+
+namespace chat {
+
+inline constexpr std::size_t max_typed = 15;  // characters `isi` can hold
+inline constexpr int verdict_delay = 100;     // frames from enter to the relay scene
+
+// The five balloon types, hidden until the controller's timers show them.
+inline constexpr const char* balloon_types[] = {"o_balon_kiri", "o_balon_kanan", "o_balon_kiri_2", "o_balon_kanan_2",
+                                               "o_balon_kiri_3"};
+
+}  // namespace chat
+
+class ChatController final : public Instance {
+ public:
+  void on_create(Game& game) override;
+  void on_step(Game& game) override;
+  void on_draw(Game& game) override;
+  void on_timer(Game& game, int timer) override;
+  void on_back_released(Game& game) override;
+
+  static constexpr int balloon_frames[] = {50, 150, 250, 350};  // timers 0..3
+  const std::string& shown_hint() const { return hint_.tek; }
+
+ private:
+  Typewriter hint_;  // at, teks_cerita, tek_cerita
+};
+
+// One chat balloon: which text it shows, chosen anew every frame while it is shown.
+class ChatBalloon final : public Instance {
+ public:
+  enum class Says { opening, reply, follow_up, typed, reaction };
+  explicit ChatBalloon(Says says) : says_(says) {}
+  void on_draw(Game& game) override;
+
+  // The text this balloon shows now (empty when there is none).
+  std::string text(Game& game) const;
+
+ private:
+  bool from_partner() const { return says_ != Says::reply && says_ != Says::typed; }
+  Says says_;
+};
+
+// bg_chat: the phone's chat screen, with the partner's name in its header.
+class ChatScreen final : public Instance {
+ public:
+  void on_draw(Game& game) override;
+  static constexpr const char* partner = "Putri";
+};
+
+}  // namespace taveru
