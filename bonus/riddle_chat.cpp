@@ -17,7 +17,7 @@ constexpr double typed_x = 285, typed_y = 470;  // the answer balloon's text sta
 constexpr double balloon_wrap = 200;
 // The balloon pictures sit lower than their text's anchor: the text's top lies 6 units
 // below the picture's top edge.
-constexpr double picture_dy = 33;
+constexpr double picture_dy = 40;
 
 }  // namespace
 

@@ -128,20 +128,18 @@ void BonusReader::read_table(const TableSchema& table, const toml::node& node) {
   const std::string name(table.name);
   const toml::table* entries = node.as_table();
   if (!entries) return add(name, "must be a table of numbered entries");
-  std::vector<bool> seen(static_cast<std::size_t>(table.count) + 1, false);
   for (auto&& [key, value] : *entries) {
-    const std::string where = name + "." + std::string(key.str());
-    const auto n = parse_number(key.str(), table.count);
-    if (!n) {
-      add(where, "unknown number (entries are 1 to " + std::to_string(table.count) + ")");
-      continue;
-    }
-    seen[static_cast<std::size_t>(*n)] = true;
-    if (const toml::table* entry = value.as_table()) read_entry(table, *n, *entry);
+    if (!parse_number(key.str(), table.count))
+      add(name + "." + std::string(key.str()), "unknown number (entries are 1 to " + std::to_string(table.count) + ")");
+  }
+  // In number order, so a writer reads the problems of riddle 2 before those of riddle 10.
+  for (int n = 1; n <= table.count; ++n) {
+    const std::string where = name + "." + std::to_string(n);
+    const toml::node* entry = entries->get(std::to_string(n));
+    if (!entry) add(where, "missing");
+    else if (const toml::table* texts = entry->as_table()) read_entry(table, n, *texts);
     else add(where, "must be a table of texts");
   }
-  for (int n = 1; n <= table.count; ++n)
-    if (!seen[static_cast<std::size_t>(n)]) add(name + "." + std::to_string(n), "missing");
 }
 
 void BonusReader::read_entry(const TableSchema& table, int n, const toml::table& entry) {
