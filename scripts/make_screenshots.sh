@@ -74,4 +74,47 @@ end_win=$((episode_start + 3 * 572 + 400 + 60))
 end_lose=$((episode_start + 2 * 572 + 400 + 30))
 "$game" --headless --data-dir "$work/w" --replay "$win" --frames "$end_win" --screenshot "$end_win:$out/win.png" > /dev/null
 "$game" --headless --data-dir "$work/l" --replay "$lose" --frames "$end_lose" --screenshot "$end_lose:$out/game_over.png" > /dev/null
+
+# The bonus games, opened from chapter select: a bonus button tapped at 483 opens its game
+# at frame 505. usage: bonus NAME CHAPTER BUTTON "AT EVENT" ... -- "AT:FILE.png" ...
+# where every AT counts frames on from 505.
+bonus_start=505
+bonus() {
+  local name=$1 chapter=$2 button=$3
+  shift 3
+  local data="$work/$name"
+  mkdir -p "$data"
+  printf '[score]\nhighscore=16\n' > "$data/vn.ini"
+  {
+    echo "101 tap 700 500"
+    echo "480 tap @o_level$chapter"
+    echo "483 tap @$button"
+    while [ "$1" != "--" ]; do
+      read -r at event <<< "$1"
+      echo "$((bonus_start + at)) $event"
+      shift
+    done
+  } > "$work/$name.replay"
+  shift
+  local args=() last=0
+  for s in "$@"; do
+    local f=$((bonus_start + ${s%%:*}))
+    args+=(--screenshot "$f:${s#*:}")
+    (( f > last )) && last=$f
+  done
+  "$game" --headless --data-dir "$data" --replay "$work/$name.replay" --frames "$last" "${args[@]}" > /dev/null
+}
+
+# Tic-tac-toe: X takes the top row while the teacher still explains.
+bonus tictactoe 1 o_bonus_1 "30 tap @a11" "33 tap @b1" "36 tap @a22" "39 tap @b2" "42 tap @a33" -- \
+  "200:$out/bonus_tictactoe.png"
+# Paper war: three soldiers a side, then two shots; the second blast is caught as it bursts.
+bonus paperwar 2 o_bonus_2 "3 tap 300 300" "5 tap 320 420" "7 tap 700 200" "9 tap 760 450" "11 tap 150 150" \
+  "13 tap 850 300" "430 tap @o_mulai_pertempuran" "440 tap 700 300" "460 tap 240 450" -- "468:$out/bonus_paper_war.png"
+# Pen race: both players aim (holding their buttons) and flick at once, four times.
+bonus penrace 3 o_bonus_3 "10 press @o_sidik1 1" "12 press @o_sidik2 2" "28 release @o_sidik1 1" \
+  "30 release @o_sidik2 2" "40 press @o_sidik1 1" "42 press @o_sidik2 2" "58 release @o_sidik1 1" \
+  "59 release @o_sidik2 2" "70 press @o_sidik1 1" "72 press @o_sidik2 2" "88 release @o_sidik1 1" \
+  "89 release @o_sidik2 2" "100 press @o_sidik1 1" "102 press @o_sidik2 2" "117 release @o_sidik1 1" \
+  "120 release @o_sidik2 2" "430 press @o_sidik1 1" "432 press @o_sidik2 2" -- "436:$out/bonus_pen_race.png"
 echo "screenshots in $out"
