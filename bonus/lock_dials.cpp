@@ -109,6 +109,10 @@ void Hand::on_step(Game& game) {
   frame = g.buka == 1 ? 1 : 0;
 }
 
+void Hand::on_draw(Game& game) {
+  if (!sprite.empty()) game.draw_sprite(sprite, static_cast<int>(frame), x, y + picture_dy);
+}
+
 void ResultMarker::on_create(Game& game) {
   anim_speed = 0;
   risen_ = false;

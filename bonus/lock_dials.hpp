@@ -46,7 +46,11 @@ class Hand final : public Instance {
  public:
   void on_create(Game& game) override;
   void on_step(Game& game) override;
+  void on_draw(Game& game) override;
   static constexpr double rise = 3;
+  // The arm reaches below the screen when raised; drawn this much lower, it is also out of
+  // sight entirely at its resting place, y 800.
+  static constexpr double picture_dy = 55;
 };
 
 // benar_salah: stands at x 650 while the hand is open, right or wrong; bobs by 2 units.

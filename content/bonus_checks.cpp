@@ -89,7 +89,8 @@ std::vector<std::string> check_bonus_text(BonusSlot slot, int number, std::strin
   };
   const Limits limits = bonus_limits(slot, number);
   const std::size_t length = utf8::length(text);
-  if (length < limits.min || length > limits.max) {
+  // Digits have a rule of their own that says more than a length would.
+  if (slot != BonusSlot::digits && (length < limits.min || length > limits.max)) {
     rules.push_back(limits.min == limits.max
                         ? "length " + std::to_string(length) + ", must be exactly " + std::to_string(limits.min)
                         : "length " + std::to_string(length) + ", must be " + std::to_string(limits.min) + " to " +

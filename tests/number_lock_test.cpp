@@ -59,18 +59,21 @@ TEST(NumberLock, TheChildSwaysAndSpeaksThreeHundredFramesAtATime) {
   open_lock(h, 4);
   Instance& child = *h.game->first("ou");
   const double x0 = child.x;
-  run_to_frame(h, 49);
-  EXPECT_FALSE(is_shown(h, "o_balonbicara_mc"));
-  h.step(1);
-  EXPECT_TRUE(is_shown(h, "o_balonbicara_mc"));
-  // Thirty frames left, twenty-nine right: 0.3 units short of where the child began.
-  for (const auto& [frame, dx] : {std::pair{30, -9.0}, {59, -0.3}, {89, -9.3}}) {
-    run_to_frame(h, frame);
-    EXPECT_NEAR(child.x - x0, dx, 1e-9) << frame;
-  }
-  for (const auto& [frame, balloon] : {std::pair{349, true}, {350, false}, {398, false}, {399, true}}) {
-    run_to_frame(h, frame);
-    EXPECT_EQ(is_shown(h, "o_balonbicara_mc"), balloon) << frame;
+  // Thirty frames left, twenty-nine right: 0.3 units short of where the child began; the
+  // balloon is shown from frame 50 for 300 frames, then hidden for 49.
+  struct Mark {
+    int frame;
+    double dx;
+    bool balloon;
+  };
+  for (const Mark m : {Mark{30, -9.0, false}, Mark{49, -3.3, false}, Mark{50, -3.0, true}, Mark{59, -0.3, true},
+                       Mark{89, -9.3, true}, Mark{349, 0, true}, Mark{350, 0, false}, Mark{398, 0, false},
+                       Mark{399, 0, true}}) {
+    run_to_frame(h, m.frame);
+    if (m.frame < 100) {
+      EXPECT_NEAR(child.x - x0, m.dx, 1e-9) << m.frame;
+    }
+    EXPECT_EQ(is_shown(h, "o_balonbicara_mc"), m.balloon) << m.frame;
   }
   Instance& balloon = *h.game->first("o_balonbicara_mc");
   EXPECT_NEAR(balloon.x, child.x - 82, 0.31);

@@ -86,7 +86,7 @@ TEST(PaperWar, EveryBattleTapLocksAndPostponesTheJump) {
   tap_point(h, 700, 300);
   run_to_frame(h, fired + 2);
   tap_point(h, 800, 200);  // pressed at fired + 3, locked: fires nothing, the jump moves to + 8
-  tap_point(h, 500, 100);  // fired + 5, the strip: the same, the jump moves to + 10
+  tap_point(h, 500, 300);  // fired + 5, the strip: the same, the jump moves to + 10
   tap_point(h, 750, 400);  // fired + 7: the jump moves to + 12, the finger ends on the right
   EXPECT_EQ(live(h, "o_peluru"), 1u);
   run_to_frame(h, fired + 11);
