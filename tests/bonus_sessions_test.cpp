@@ -34,19 +34,14 @@ struct Session {
   }
 };
 
-// Plays `moves` (replay lines whose frames count on from the game's first frame, 0) after
-// opening bonus button `bonus` of chapter `chapter`, for `frames` frames after S.
-Session play(int chapter, const std::string& bonus, const std::vector<std::pair<int, std::string>>& moves, int frames,
-             std::initializer_list<std::string> options) {
+// Runs the program on `replay` (frames from launch) for `frames` frames, with a vn.ini
+// that has every chapter won.
+Session run_replay(const std::string& replay, int frames, std::initializer_list<std::string> options) {
   TempDir dir;
   std::ofstream(dir.path() / "vn.ini") << "[score]\nhighscore=16\n";
-  std::ostringstream replay;
-  replay << "101 tap 700 500\n480 tap @o_level" << chapter << "\n483 tap @" << bonus << "\n";
-  for (const auto& [at, line] : moves) replay << game_opens + at << ' ' << line << '\n';
-  std::ofstream(dir.path() / "session.txt") << replay.str();
+  std::ofstream(dir.path() / "session.txt") << replay;
   std::vector<std::string> args = {"--headless", "--data-dir", dir.path().string(), "--replay",
-                                   (dir.path() / "session.txt").string(), "--frames",
-                                   std::to_string(game_opens + frames)};
+                                   (dir.path() / "session.txt").string(), "--frames", std::to_string(frames)};
   args.insert(args.end(), options);
   std::ostringstream out, err;
   Session s;
@@ -55,6 +50,38 @@ Session play(int chapter, const std::string& bonus, const std::vector<std::pair<
   std::istringstream lines(out.str());
   for (std::string line; std::getline(lines, line);) s.out.push_back(line);
   return s;
+}
+
+// The replay lines that open bonus button `bonus` of chapter `chapter` from a fresh start.
+std::string opening(int chapter, const std::string& bonus) {
+  return "101 tap 700 500\n480 tap @o_level" + std::to_string(chapter) + "\n483 tap @" + bonus + "\n";
+}
+
+// Plays `moves` (replay lines whose frames count on from the game's first frame, 0) after
+// opening bonus button `bonus` of chapter `chapter`, for `frames` frames after that.
+Session play(int chapter, const std::string& bonus, const std::vector<std::pair<int, std::string>>& moves, int frames,
+             std::initializer_list<std::string> options) {
+  std::ostringstream replay;
+  replay << opening(chapter, bonus);
+  for (const auto& [at, line] : moves) replay << game_opens + at << ' ' << line << '\n';
+  return run_replay(replay.str(), game_opens + frames, options);
+}
+
+// The value of global `name` in a --dump-globals line: a number, or a text without quotes.
+std::string global(const Session& s, const std::string& name) {
+  for (const std::string& line : s.out) {
+    if (!line.starts_with("{\"highN\"")) continue;
+    const std::string key = "\"" + name + "\":";
+    const auto at = line.find(key);
+    if (at == std::string::npos) return {};
+    auto from = at + key.size();
+    if (line[from] == '"') {
+      ++from;
+      return line.substr(from, line.find('"', from) - from);
+    }
+    return line.substr(from, line.find_first_of(",}", from) - from);
+  }
+  return {};
 }
 
 std::string at(int frame, const std::string& event) { return std::to_string(game_opens + frame) + " " + event; }
@@ -133,6 +160,90 @@ TEST(BonusSessions, PenRaceTwoPlayersFlickAtOnceSwitchArenaAndLeave) {
   EXPECT_TRUE(whole.has(at(14, "sound sound_mh2")));
   EXPECT_TRUE(whole.has(at(62, "scene r_menu")));
   EXPECT_EQ(whole.count({"replay-error"}), 0);
+}
+
+// Types `text` on the on-screen keys from frame `at`, a key every two frames; the frame
+// after the last key.
+int tap_keys(std::ostringstream& replay, int at, const std::string& text) {
+  for (char c : text) {
+    replay << at << " tap @" << (c == ' ' ? std::string("s_spasi") : std::string("s_") + char(c - 'A' + 'a') + char(c - 'A' + 'a'))
+           << '\n';
+    at += 2;
+  }
+  return at;
+}
+
+TEST(BonusSessions, RiddleChatEveryRiddleRightOnceOneWrongAndRoundAgain) {
+  // The answers as the program itself lists them.
+  const Session content = run_replay("", 1, {"--dump-content"});
+  std::vector<std::string> answers;
+  for (int riddle = 1; riddle <= 11; ++riddle) {
+    const std::string key = "{\"bonus\":\"riddle\",\"number\":" + std::to_string(riddle) + ",\"slot\":\"answer\",\"text\":\"";
+    for (const std::string& line : content.out)
+      if (line.starts_with(key)) answers.push_back(line.substr(key.size(), line.size() - key.size() - 2));
+  }
+  ASSERT_EQ(answers.size(), 11u);
+
+  std::ostringstream replay;
+  replay << opening(4, "o_bonus_4");
+  int start = game_opens;  // the frame the current riddle's scene opens
+  for (int riddle = 1; riddle <= 11; ++riddle) {
+    if (riddle == 5) {  // a wrong answer first: the same riddle comes again
+      const int at = tap_keys(replay, start + 360, "SALAH");
+      replay << at << " tap @s_enter\n";
+      start = at + 1 + 100 + 2;
+    }
+    const int at = tap_keys(replay, start + 360, answers[static_cast<std::size_t>(riddle - 1)]);
+    replay << at << " tap @s_enter\n";
+    start = at + 1 + 100 + 2;  // the verdict runs 100 frames from the release; the relay takes one
+  }
+  replay << start + 20 << " back\n";
+  const Session round = run_replay(replay.str(), start + 10, {"--trace", "--dump-globals"});
+  ASSERT_EQ(round.code, 0) << round.err;
+  EXPECT_EQ(round.count({" scene r_extra_chat"}) - round.count({" scene r_extra_chat2"}), 11)
+      << "every riddle answered right once";
+  EXPECT_EQ(round.count({" scene r_extra_chat2"}), 1);
+  EXPECT_EQ(round.count({"replay-error"}), 0);
+  EXPECT_EQ(global(round, "chat"), "1") << "after the eleventh riddle comes the first";
+  EXPECT_EQ(global(round, "respon"), "3") << "twelve answers: the reactions went round twice, on to the third";
+  EXPECT_EQ(global(round, "jawaban"), answers.front());
+  const Session left = run_replay(replay.str(), start + 25, {"--trace"});
+  EXPECT_TRUE(left.has(std::to_string(start + 22) + " scene r_menu"));
+}
+
+TEST(BonusSessions, NumberLockAllFiveStagesOneWrongTryThenRoundAgainAndSpaceRestarts) {
+  std::ostringstream replay;
+  replay << opening(4, "o_bonus_5");
+  int start = game_opens;
+  for (int stage = 1; stage <= 5; ++stage) {
+    const Session now = run_replay(replay.str(), start + 1, {"--dump-globals"});
+    ASSERT_EQ(now.code, 0) << now.err;
+    ASSERT_EQ(global(now, "yutup"), std::to_string(stage));
+    int at = start + 60;
+    if (stage == 3) replay << (at += 2) << " tap @o_soalangka\n";
+    int shown[3] = {0, 0, 0};  // a stage starts at 0 0 0
+    if (stage == 2) {  // a wrong try: the hand goes back and the dials are free again at 350
+      replay << at << " tap @key1\n" << at + 2 << " tap @o_oke\n";
+      shown[0] = 1;
+      at += 3 + 350;
+    }
+    for (int dial = 1; dial <= 3; ++dial) {
+      const int digit = std::stoi(global(now, "jawaban_" + std::to_string(dial)));
+      for (int i = 0; i < (digit - shown[dial - 1] + 10) % 10; ++i, at += 2) replay << at << " tap @key" << dial << '\n';
+    }
+    replay << at << " tap @o_oke\n";
+    start = at + 1 + 360 + 2;  // the way on runs 360 frames from the release; the relay takes one
+  }
+  replay << start + 30 << " space-down\n";
+  const Session whole = run_replay(replay.str(), start + 32, {"--trace", "--dump-globals"});
+  ASSERT_EQ(whole.code, 0) << whole.err;
+  EXPECT_EQ(whole.count({" scene r_yutup2"}), 5);
+  EXPECT_EQ(whole.count({"replay-error"}), 0);
+  EXPECT_TRUE(whole.has(std::to_string(start) + " scene r_yutup")) << "stage 1 again";
+  EXPECT_TRUE(whole.has(std::to_string(start + 30) + " restart"));
+  EXPECT_TRUE(whole.has(std::to_string(start + 31) + " scene r_menu"));
+  EXPECT_EQ(global(whole, "yutup"), "0") << "the restart gave every global its first value";
+  EXPECT_EQ(global(whole, "highN"), "16") << "and kept the progress";
 }
 
 }  // namespace
