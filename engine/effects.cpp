@@ -26,11 +26,14 @@ void Effects::spawn(EffectKind kind, double x, double y, double size, Color colo
     }
     case EffectKind::explosion: {
       const double across = size * puff_unit;
-      add({EffectKind::ellipse, x, y, 0, 0, across, color, 0, 12});
+      // A flash that fades where it stands, a shock ring that grows to the full size, and
+      // sparks flying out.
+      add({EffectKind::explosion, x, y, 0, 0, across * 0.6, color, 0, 10});
+      add({EffectKind::ring, x, y, 0, 0, across, color, 0, 15});
       for (int i = 0; i < 12; ++i) {
         const double a = rng.uniform(0, 2 * std::numbers::pi);
-        const double v = rng.uniform(2, 5) * across / 100;
-        add({kind, x, y, std::cos(a) * v, std::sin(a) * v, across * 0.15, color, 0, 20});
+        const double v = rng.uniform(3, 7) * across / 100;
+        add({kind, x, y, std::cos(a) * v, std::sin(a) * v, across * 0.18, color, 0, 20});
       }
       break;
     }

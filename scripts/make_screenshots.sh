@@ -110,11 +110,46 @@ bonus tictactoe 1 o_bonus_1 "30 tap @a11" "33 tap @b1" "36 tap @a22" "39 tap @b2
   "200:$out/bonus_tictactoe.png"
 # Paper war: three soldiers a side, then two shots; the second blast is caught as it bursts.
 bonus paperwar 2 o_bonus_2 "3 tap 300 300" "5 tap 320 420" "7 tap 700 200" "9 tap 760 450" "11 tap 150 150" \
-  "13 tap 850 300" "430 tap @o_mulai_pertempuran" "440 tap 700 300" "460 tap 240 450" -- "468:$out/bonus_paper_war.png"
+  "13 tap 850 300" "430 tap @o_mulai_pertempuran" "440 tap 700 300" "460 tap 240 450" -- "469:$out/bonus_paper_war.png"
 # Pen race: both players aim (holding their buttons) and flick at once, four times.
 bonus penrace 3 o_bonus_3 "10 press @o_sidik1 1" "12 press @o_sidik2 2" "28 release @o_sidik1 1" \
   "30 release @o_sidik2 2" "40 press @o_sidik1 1" "42 press @o_sidik2 2" "58 release @o_sidik1 1" \
   "59 release @o_sidik2 2" "70 press @o_sidik1 1" "72 press @o_sidik2 2" "88 release @o_sidik1 1" \
   "89 release @o_sidik2 2" "100 press @o_sidik1 1" "102 press @o_sidik2 2" "117 release @o_sidik1 1" \
   "120 release @o_sidik2 2" "430 press @o_sidik1 1" "432 press @o_sidik2 2" -- "436:$out/bonus_pen_race.png"
+
+# The riddle chat and the number lock read their answers from the game's own content dump.
+text_of() {  # table number slot
+  "$game" --dump-content | grep -F "{\"bonus\":\"$1\",\"number\":$2,\"slot\":\"$3\"" | sed 's/.*"text":"\(.*\)"}$/\1/'
+}
+keys() {  # at text: replay events typing text on the on-screen keys, a key every two frames
+  local at=$1 text=$2 i c
+  for (( i = 0; i < ${#text}; i++ )); do
+    c=${text:i:1}
+    if [ "$c" = " " ]; then echo "$((at + 2 * i)) tap @s_spasi"; else echo "$((at + 2 * i)) tap @s_${c,,}${c,,}"; fi
+  done
+}
+answer=$(text_of riddle 1 answer)
+mapfile -t right < <(keys 360 "$answer")
+mapfile -t wrong < <(keys 360 "SALAH")
+# A riddle with its answer typed, then the loving reaction; the same riddle answered wrong.
+bonus chat 4 o_bonus_4 "${right[@]}" "$((360 + 2 * ${#answer} + 2)) tap @s_enter" -- \
+  "$((360 + 2 * ${#answer} + 1)):$out/bonus_chat_typed.png" "$((360 + 2 * ${#answer} + 30)):$out/bonus_chat_loving.png"
+bonus chatwrong 4 o_bonus_4 "${wrong[@]}" "372 tap @s_enter" -- "400:$out/bonus_chat_angry.png"
+
+# The number lock: each stage solved in turn, each pictured with both balloons up; stage 3
+# with its note opened.
+events=() shots=() start=0
+for stage in 1 2 3 4 5; do
+  digits=$(text_of stage $stage digits)
+  shots+=("$((start + 125)):$out/bonus_number_lock_$stage.png")
+  at=$((start + 60))
+  [ $stage -eq 3 ] && events+=("$at tap @o_soalangka") && at=$((at + 3))
+  for dial in 1 2 3; do
+    for (( i = 0; i < ${digits:dial-1:1}; i++ )); do events+=("$at tap @key$dial"); at=$((at + 2)); done
+  done
+  events+=("$((start + 200)) tap @o_oke")
+  start=$((start + 200 + 1 + 360 + 2))
+done
+bonus lock 4 o_bonus_5 "${events[@]}" -- "${shots[@]}"
 echo "screenshots in $out"
