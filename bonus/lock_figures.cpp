@@ -38,6 +38,18 @@ constexpr double child_picture_dx = 10, child_picture_dy = 11;
 // Walking pictures alternate frames 1 and 2; standing is frame 0.
 constexpr int step_frames = 8;
 
+// A balloon's every frame: stand at its figure's place moved by (dx, dy), and hold the
+// current stage's text in `shown` (the global the balloon draws).
+void follow_and_say(Game& game, Instance& balloon, const char* figure, double dx, double dy, std::string& shown,
+                    std::string content::Stage::*text) {
+  if (Instance* f = game.first(figure)) {
+    balloon.x = f->x + dx;
+    balloon.y = f->y + dy;
+  }
+  const content::Stage* stage = bonus_texts(game).stage(globals(game).yutup);
+  shown = stage ? stage->*text : std::string();
+}
+
 }  // namespace
 
 void Mother::on_create(Game& game) {
@@ -91,13 +103,7 @@ void Mother::on_draw(Game& game) {
 }
 
 void MotherBalloon::on_step(Game& game) {
-  auto& g = globals(game);
-  if (Instance* mother = game.first("om")) {
-    x = mother->x + from_mother_x;
-    y = mother->y + from_mother_y;
-  }
-  const content::Stage* stage = bonus_texts(game).stage(g.yutup);
-  g.soal_yutup = stage ? stage->question : std::string();
+  follow_and_say(game, *this, "om", from_mother_x, from_mother_y, globals(game).soal_yutup, &content::Stage::question);
 }
 
 void MotherBalloon::on_draw(Game& game) {
@@ -130,13 +136,7 @@ void Child::on_draw(Game& game) {
 }
 
 void ChildBalloon::on_step(Game& game) {
-  auto& g = globals(game);
-  if (Instance* child = game.first("ou")) {
-    x = child->x + from_child_x;
-    y = child->y + from_child_y;
-  }
-  const content::Stage* stage = bonus_texts(game).stage(g.yutup);
-  g.permintaan_mc = stage ? stage->request : std::string();
+  follow_and_say(game, *this, "ou", from_child_x, from_child_y, globals(game).permintaan_mc, &content::Stage::request);
 }
 
 void ChildBalloon::on_draw(Game& game) {

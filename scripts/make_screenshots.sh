@@ -13,18 +13,19 @@ mkdir -p "$out"
 # Frames from launch: the start tap at 101 opens chapter select at 152; its chapter buttons
 # are up from 476; an episode button tapped at 483 opens the episode at 499 (its frame 1).
 episode_start=499
-shot() {  # name, chapter, button, extra replay lines, screenshots...
-  local name=$1 chapter=$2 button=$3 extra=$4
-  shift 4
-  local data="$work/$name"
+# Opens chapter `chapter` from a fresh start with every episode unlocked and taps `button`.
+opening() {  # chapter button
+  echo "101 tap 700 500"
+  echo "480 tap @o_level$1"
+  echo "483 tap @$2"
+}
+
+# Plays the replay $work/NAME.replay on a fresh data folder and saves the screenshots.
+play_shots() {  # name "FRAME:FILE.png"...
+  local name=$1 data="$work/$1"
+  shift
   mkdir -p "$data"
   printf '[score]\nhighscore=16\n' > "$data/vn.ini"
-  {
-    echo "101 tap 700 500"
-    echo "480 tap @o_level$chapter"
-    echo "483 tap @$button"
-    printf '%b' "$extra"
-  } > "$work/$name.replay"
   local args=() last=0
   for s in "$@"; do
     args+=(--screenshot "$s")
@@ -32,6 +33,13 @@ shot() {  # name, chapter, button, extra replay lines, screenshots...
     (( f > last )) && last=$f
   done
   "$game" --headless --data-dir "$data" --replay "$work/$name.replay" --frames "$last" "${args[@]}" > /dev/null
+}
+
+shot() {  # name, chapter, button, extra replay lines, screenshots...
+  local name=$1
+  { opening "$2" "$3"; printf '%b' "$4"; } > "$work/$name.replay"
+  shift 4
+  play_shots "$name" "$@"
 }
 
 pick() {  # scene-start frame, button: replay lines for one pick (the next scene starts 572 frames on)
@@ -82,27 +90,18 @@ bonus_start=505
 bonus() {
   local name=$1 chapter=$2 button=$3
   shift 3
-  local data="$work/$name"
-  mkdir -p "$data"
-  printf '[score]\nhighscore=16\n' > "$data/vn.ini"
   {
-    echo "101 tap 700 500"
-    echo "480 tap @o_level$chapter"
-    echo "483 tap @$button"
+    opening "$chapter" "$button"
     while [ "$1" != "--" ]; do
       read -r at event <<< "$1"
       echo "$((bonus_start + at)) $event"
       shift
     done
   } > "$work/$name.replay"
-  shift
-  local args=() last=0
-  for s in "$@"; do
-    local f=$((bonus_start + ${s%%:*}))
-    args+=(--screenshot "$f:${s#*:}")
-    (( f > last )) && last=$f
-  done
-  "$game" --headless --data-dir "$data" --replay "$work/$name.replay" --frames "$last" "${args[@]}" > /dev/null
+  shift  # the --
+  local shots=()
+  for s in "$@"; do shots+=("$((bonus_start + ${s%%:*})):${s#*:}"); done
+  play_shots "$name" "${shots[@]}"
 }
 
 # Tic-tac-toe: X takes the top row while the teacher still explains.
