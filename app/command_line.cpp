@@ -3,6 +3,8 @@
 
 #include <charconv>
 
+#include "app/quote.hpp"
+
 namespace taveru::app {
 
 const char* usage() {
@@ -36,10 +38,14 @@ std::variant<Options, std::string> parse_command_line(const std::vector<std::str
   Options o;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    const auto value = [&](const char* what) -> std::optional<std::string> {
-      if (i + 1 >= args.size() || args[i + 1].empty()) return std::nullopt;
-      (void)what;
+    // An option's value is the next argument, unless that is an option itself.
+    const auto value = [&]() -> std::optional<std::string> {
+      if (i + 1 >= args.size() || args[i + 1].empty() || args[i + 1].starts_with("--")) return std::nullopt;
       return args[++i];
+    };
+    // What follows an option that wanted a value, for its error line.
+    const auto instead = [&]() {
+      return i + 1 < args.size() && !args[i + 1].empty() ? ", not " + quote_input(args[i + 1]) : std::string();
     };
     if (arg == "--headless") o.headless = true;
     else if (arg == "--trace") o.trace = true;
@@ -49,26 +55,27 @@ std::variant<Options, std::string> parse_command_line(const std::vector<std::str
     else if (arg == "--dump-content") o.dump_content = true;
     else if (arg == "--help" || arg == "-h") o.help = true;
     else if (arg == "--data-dir") {
-      const auto v = value("DIR");
-      if (!v) return std::string("--data-dir needs a folder");
+      const auto v = value();
+      if (!v) return "--data-dir needs a folder" + instead();
       o.data_dir = *v;
     } else if (arg == "--frames") {
-      const auto v = value("N");
+      const auto v = value();
       const auto n = v ? positive_int(*v) : std::nullopt;
-      if (!n) return std::string("--frames needs a whole number of at least 1");
+      if (!n) return "--frames needs a whole number of at least 1" + (v ? ", not " + quote_input(*v) : instead());
       o.frames = *n;
     } else if (arg == "--replay") {
-      const auto v = value("FILE");
-      if (!v) return std::string("--replay needs a file");
+      const auto v = value();
+      if (!v) return "--replay needs a file" + instead();
       o.replay = *v;
     } else if (arg == "--screenshot") {
-      const auto v = value("N:FILE.png");
+      const auto v = value();
       const auto colon = v ? v->find(':') : std::string::npos;
       const auto n = colon != std::string::npos ? positive_int(v->substr(0, colon)) : std::nullopt;
-      if (!n || colon + 1 >= v->size()) return std::string("--screenshot needs N:FILE.png with N a frame of at least 1");
+      if (!n || colon + 1 >= v->size())
+        return "--screenshot needs N:FILE.png with N a frame of at least 1" + (v ? ", not " + quote_input(*v) : instead());
       o.screenshots.push_back({*n, v->substr(colon + 1)});
     } else {
-      return "unknown option '" + arg + "' (see --help)";
+      return "unknown option " + quote_input(arg) + " (see --help)";
     }
   }
   return o;

@@ -3,9 +3,11 @@
 
 #include <cctype>
 #include <charconv>
+#include <limits>
 #include <sstream>
 #include <tuple>
 
+#include "app/quote.hpp"
 #include "engine/game.hpp"
 
 namespace taveru::app {
@@ -60,6 +62,9 @@ std::optional<TypedKey> typed_key(const std::string& name) {
   return std::nullopt;
 }
 
+// The last frame an event can name: a tap or a back there would need one more.
+constexpr int latest_frame = std::numeric_limits<int>::max();
+
 }  // namespace
 
 std::variant<Replay, std::string> Replay::parse(std::string_view text) {
@@ -77,7 +82,7 @@ std::variant<Replay, std::string> Replay::parse(std::string_view text) {
     if (w.empty()) continue;
     const auto bad = [&](const std::string& why) { return "replay line " + std::to_string(line_no) + ": " + why; };
     const auto frame = to_int(w[0]);
-    if (!frame || *frame < 1) return bad("expected a frame number of at least 1, got '" + w[0] + "'");
+    if (!frame || *frame < 1) return bad("expected a frame number of at least 1, got " + quote_input(w[0]));
     if (w.size() < 2) return bad("missing event after the frame");
     const std::string& verb = w[1];
     ReplayEvent e;
@@ -88,6 +93,7 @@ std::variant<Replay, std::string> Replay::parse(std::string_view text) {
       at_frame.push_back(e);
     } else if (verb == "tap") {
       if (!read_position(w, 2, false, e)) return bad("expected tap <x> <y> or tap @type");
+      if (*frame == latest_frame) return bad("a tap at frame " + w[0] + " leaves no frame for its release");
       e.tap_group = ++group;
       e.kind = ReplayEvent::Kind::press;
       at_frame.push_back(e);
@@ -101,8 +107,9 @@ std::variant<Replay, std::string> Replay::parse(std::string_view text) {
       at_frame.push_back(e);
     } else {
       e.kind = ReplayEvent::Kind::key;
-      if (w.size() != 2) return bad("'" + verb + "' takes no arguments");
+      if (w.size() != 2) return bad(quote_input(verb) + " takes no arguments");
       if (verb == "back") {
+        if (*frame == latest_frame) return bad("a back at frame " + w[0] + " leaves no frame for its release");
         e.key = KeyEvent::back_down;
         at_frame.push_back(e);
         e.key = KeyEvent::back_up;
@@ -113,7 +120,7 @@ std::variant<Replay, std::string> Replay::parse(std::string_view text) {
       else if (verb == "back-up") e.key = KeyEvent::back_up;
       else if (verb == "space-down") e.key = KeyEvent::space_down;
       else if (verb == "space-up") e.key = KeyEvent::space_up;
-      else return bad("unknown event '" + verb + "'");
+      else return bad("unknown event " + quote_input(verb));
       at_frame.push_back(e);
     }
   }
@@ -144,6 +151,7 @@ FrameInput Replay::input_for(int frame, Game& game) {
       Instance* target = game.first_shown(e.target);
       if (target == nullptr || !game.center(*target, x, y)) {
         game.trace().event(frame, "replay-error", "no shown " + e.target);
+        if (warnings_) *warnings_ << "taveru: replay frame " << frame << ": no shown " << quote_input(e.target) << " to tap\n";
         continue;
       }
     }

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <map>
+#include <ostream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,9 +50,13 @@ class Replay {
 
   int last_frame() const { return events_.empty() ? 0 : events_.rbegin()->first; }
 
+  // Where to say, besides the trace, that an @type target was not there (stderr in a run).
+  void set_warnings(std::ostream* out) { warnings_ = out; }
+
  private:
   std::map<int, std::vector<ReplayEvent>> events_;
   std::map<int, std::pair<double, double>> tap_spots_;  // where a tap group's press landed
+  std::ostream* warnings_ = nullptr;
 };
 
 }  // namespace taveru::app

@@ -4,7 +4,11 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <memory>
 #include <ostream>
 #include <thread>
@@ -12,6 +16,7 @@
 #include "app/command_line.hpp"
 #include "app/game_data.hpp"
 #include "app/instance_dump.hpp"
+#include "app/quote.hpp"
 #include "app/replay.hpp"
 #include "content/content_dump.hpp"
 #include "engine/game.hpp"
@@ -39,11 +44,18 @@ void print_violations(const GameData& data, std::ostream& err) {
 bool content_sound(const GameData& data) { return data.content.violations.empty() && data.bonus.violations.empty(); }
 
 // Where vn.ini lives: --data-dir (created when missing) or the system's storage area.
-std::filesystem::path progress_folder(const Options& o, std::ostream& err) {
+// Nothing when --data-dir names a place that cannot be a writable folder.
+std::optional<std::filesystem::path> progress_folder(const Options& o, std::ostream& err) {
   if (o.data_dir) {
     std::error_code ec;
     std::filesystem::create_directories(*o.data_dir, ec);
-    if (ec) err << "PROGRESS: [" << o.data_dir->string() << "] cannot be created: " << ec.message() << '\n';
+    std::string why = ec ? ec.message() : std::string();
+    if (why.empty() && !std::filesystem::is_directory(*o.data_dir, ec)) why = "not a folder";
+    if (why.empty() && ::access(o.data_dir->c_str(), W_OK | X_OK) != 0) why = std::strerror(errno);
+    if (!why.empty()) {
+      err << "taveru: --data-dir " << quote_input(o.data_dir->string()) << " cannot be used: " << why << '\n';
+      return std::nullopt;
+    }
     return *o.data_dir;
   }
   char* pref = SDL_GetPrefPath("taveru", "taveru");
@@ -54,6 +66,17 @@ std::filesystem::path progress_folder(const Options& o, std::ostream& err) {
   std::filesystem::path path(pref);
   SDL_free(pref);
   return path;
+}
+
+// The assets folder must be there and readable: without it there is nothing to show.
+bool assets_usable(std::ostream& err) {
+  const auto dir = assets_dir();
+  std::error_code ec;
+  std::filesystem::directory_iterator probe(dir, ec);
+  if (!ec) return true;
+  err << "taveru: the assets folder " << quote_input(dir.string()) << " is missing or cannot be read (" << ec.message()
+      << "); point TAVERU_ASSETS at it or reinstall the game\n";
+  return false;
 }
 
 // Everything a running game borrows, kept alive together.
@@ -104,6 +127,12 @@ int run_loop(Session& s, const Options& o, Replay* replay, std::ostream& out, st
     }
     if (o.frames && frame >= *o.frames) break;
   }
+  for (const auto& shot : o.screenshots) {
+    if (shot.frame <= game.frame()) continue;
+    err << "SCREENSHOT: [" << shot.file.string() << "] not written: the run ended at frame " << game.frame()
+        << ", before frame " << shot.frame << '\n';
+    result = exit_bad_data;
+  }
   if (o.dump_globals) out << game.state().to_json() << '\n';
   if (o.dump_instances) write_instances_json(game, out);
   return result;
@@ -138,6 +167,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
       return exit_usage;
     }
     replay = std::make_unique<Replay>(std::get<Replay>(std::move(parsed_replay)));
+    replay->set_warnings(&err);
   }
 
   auto session = std::make_unique<Session>();
@@ -157,7 +187,10 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     err << "taveru: the game's texts break the rules above; fix them and start again\n";
     return exit_bad_data;
   }
+  if (!assets_usable(err)) return exit_bad_data;
   for (const auto& e : s.data.errors) err << "ASSETS: " << e << '\n';
+  const auto folder = progress_folder(o, err);
+  if (!folder) return exit_usage;
 
   s.fonts = std::make_unique<SdlFonts>(s.data.fonts);
   s.images = std::make_unique<SdlImages>(s.data.sprites);
@@ -173,7 +206,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
   if (o.headless) s.links = std::make_unique<RecordingLinkOpener>();
   else s.links = std::make_unique<SdlLinkOpener>();
 
-  s.world_links = {&s.data.settings, &s.data.content.table, progress_folder(o, err) / progress_file_name,
+  s.world_links = {&s.data.settings, &s.data.content.table, *folder / progress_file_name,
                    &s.data.bonus.texts};
   GameSetup setup{&s.data.objects, &s.data.scenes, start_scene, {"o_save_score"},
                   std::make_unique<World>(s.world_links)};

@@ -1,88 +1,179 @@
-// INI parsing (inih), formatting and atomic file replacement.
+// INI text reading and one-line editing, and the file I/O around them.
 #include "platform/ini_file.hpp"
 
 #include <fcntl.h>
-#include <ini.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+#include <vector>
 
 namespace taveru {
 
-std::optional<std::string> IniDocument::get(std::string_view section, std::string_view key) const {
-  for (const auto& s : sections) {
-    if (s.name != section) continue;
-    for (const auto& [k, v] : s.entries)
-      if (k == key) return v;
-  }
-  return std::nullopt;
-}
-
-void IniDocument::set(std::string_view section, std::string_view key, std::string value) {
-  for (auto& s : sections) {
-    if (s.name != section) continue;
-    for (auto& [k, v] : s.entries) {
-      if (k == key) {
-        v = std::move(value);
-        return;
-      }
-    }
-    s.entries.emplace_back(std::string(key), std::move(value));
-    return;
-  }
-  sections.push_back({std::string(section), {{std::string(key), std::move(value)}}});
-}
-
 namespace {
 
-int on_entry(void* user, const char* section, const char* key, const char* value) {
-  auto* doc = static_cast<IniDocument*>(user);
-  // The first value of a repeated key wins, as a reader would see it.
-  if (key != nullptr && !doc->get(section, key)) doc->set(section, key, value != nullptr ? value : "");
-  return 1;
+bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+
+std::string_view trim(std::string_view s) {
+  while (!s.empty() && is_blank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && is_blank(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+std::string map_key(std::string_view section, std::string_view key) {
+  std::string k(section);
+  k += '\n';
+  k += key;
+  return k;
+}
+
+// One line of INI text, as the reader sees it.
+struct Line {
+  enum class Kind { other, section, key };
+  Kind kind = Kind::other;
+  std::string_view name;   // the section's or the key's name
+  std::string_view value;  // a key's value, comment and white space removed
+  std::size_t value_start = 0, value_end = 0;  // where the value stands in the raw line
+};
+
+Line read_line(std::string_view raw) {
+  Line line;
+  const std::string_view text = trim(raw);
+  if (text.empty() || text.front() == ';' || text.front() == '#') return line;
+  if (text.front() == '[') {
+    const auto close = text.find(']');
+    if (close == std::string_view::npos) return line;
+    line.kind = Line::Kind::section;
+    line.name = trim(text.substr(1, close - 1));
+    return line;
+  }
+  const auto sep = raw.find_first_of("=:");
+  if (sep == std::string_view::npos) return line;
+  line.kind = Line::Kind::key;
+  line.name = trim(raw.substr(0, sep));
+  std::size_t end = raw.size();
+  for (std::size_t i = sep + 1; i < raw.size(); ++i) {
+    if (raw[i] == ';' && is_blank(raw[i - 1])) {
+      end = i;
+      break;
+    }
+  }
+  std::size_t start = sep + 1;
+  while (start < end && is_blank(raw[start])) ++start;
+  while (end > start && is_blank(raw[end - 1])) --end;
+  line.value_start = start;
+  line.value_end = end;
+  line.value = raw.substr(start, end - start);
+  return line;
+}
+
+// Calls f(raw line, its offset in text) for every line, the newline left out.
+template <class F>
+void for_each_line(std::string_view text, F&& f) {
+  std::size_t start = 0;
+  // A byte-order mark at the very start belongs to no line.
+  if (text.starts_with("\xEF\xBB\xBF")) start = 3;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    f(text.substr(start, end - start), start);
+    start = end + 1;
+  }
 }
 
 }  // namespace
 
+std::optional<std::string> IniDocument::get(std::string_view section, std::string_view key) const {
+  const auto it = values.find(map_key(section, key));
+  if (it == values.end()) return std::nullopt;
+  return it->second;
+}
+
 IniDocument parse_ini(std::string_view text) {
   IniDocument doc;
-  const std::string copy(text.substr(0, text.find('\0')));  // inih reads up to the first NUL
-  ini_parse_string(copy.c_str(), on_entry, &doc);
+  std::string_view section;
+  for_each_line(text, [&](std::string_view raw, std::size_t) {
+    const Line line = read_line(raw);
+    if (line.kind == Line::Kind::section) section = line.name;
+    if (line.kind == Line::Kind::key) doc.values.try_emplace(map_key(section, line.name), line.value);
+  });
   return doc;
 }
 
-std::string format_ini(const IniDocument& doc) {
-  std::string out;
-  for (const auto& s : doc.sections) {
-    if (!out.empty()) out += "\n";
-    out += "[" + s.name + "]\n";
-    for (const auto& [k, v] : s.entries) out += k + "=" + v + "\n";
-  }
-  return out;
+std::string set_ini_value(std::string_view text, std::string_view section, std::string_view key, std::string_view value) {
+  std::string_view current;
+  bool in_section = false, found_section = false;
+  std::size_t insert_at = std::string_view::npos;  // just after the section's last line with content
+  std::optional<std::pair<std::size_t, std::size_t>> value_span;
+  for_each_line(text, [&](std::string_view raw, std::size_t offset) {
+    if (value_span) return;
+    const Line line = read_line(raw);
+    if (line.kind == Line::Kind::section) {
+      current = line.name;
+      in_section = current == section && !found_section;
+      if (in_section) {
+        found_section = true;
+        insert_at = offset + raw.size();
+      }
+      return;
+    }
+    if (!in_section) return;
+    if (line.kind == Line::Kind::key && line.name == key) {
+      value_span = std::pair{offset + line.value_start, offset + line.value_end};
+      return;
+    }
+    if (!trim(raw).empty()) insert_at = offset + raw.size();
+  });
+  std::string out(text);
+  if (value_span) return out.replace(value_span->first, value_span->second - value_span->first, value);
+  const std::string entry = std::string(key) + "=" + std::string(value);
+  if (found_section) return out.insert(insert_at, "\n" + entry);
+  if (!out.empty() && out.back() != '\n') out += '\n';
+  return out + "[" + std::string(section) + "]\n" + entry + "\n";
 }
 
 std::optional<std::string> read_file(const std::filesystem::path& file, std::string* error) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(file, ec)) {
-    if (error) *error = "is a directory";
+  const auto fail = [&](const std::string& why) -> std::optional<std::string> {
+    if (error) *error = why;
     return std::nullopt;
+  };
+  // Opened without waiting, so a pipe with no writer cannot hold the start up; only a
+  // regular file is read at all.
+  const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return fail(std::strerror(errno));
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) {
+    const int e = errno;
+    ::close(fd);
+    return fail(std::strerror(e));
   }
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    if (error) *error = std::strerror(errno);
-    return std::nullopt;
+  if (!S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return fail(S_ISDIR(info.st_mode) ? "is a directory" : "is not a regular file");
   }
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  if (in.bad()) {
-    if (error) *error = "read failed";
-    return std::nullopt;
+  std::string text;
+  char buffer[64 * 1024];
+  while (true) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      const int e = errno;
+      ::close(fd);
+      return fail(std::string("read failed: ") + std::strerror(e));
+    }
+    if (n == 0) break;
+    text.append(buffer, static_cast<std::size_t>(n));
+    if (text.size() > max_file_bytes) {
+      ::close(fd);
+      return fail("is larger than " + std::to_string(max_file_bytes / 1024) + " KiB");
+    }
   }
-  return buffer.str();
+  ::close(fd);
+  return text;
 }
 
 bool write_file_atomically(const std::filesystem::path& file, std::string_view text, std::string* error) {
@@ -114,6 +205,27 @@ bool write_file_atomically(const std::filesystem::path& file, std::string_view t
   if (::close(fd) != 0) return fail("close");
   if (std::rename(temp.c_str(), file.c_str()) != 0) return fail("rename");
   return true;
+}
+
+int remove_stale_temporaries(const std::filesystem::path& file) {
+  const std::string prefix = file.filename().string() + ".tmp-";
+  std::error_code ec;
+  std::vector<std::filesystem::path> stale;
+  for (std::filesystem::directory_iterator it(file.parent_path().empty() ? "." : file.parent_path(), ec), end;
+       !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (!name.starts_with(prefix)) continue;
+    int pid = 0;
+    const char* digits = name.data() + prefix.size();
+    const auto [ptr, parse] = std::from_chars(digits, name.data() + name.size(), pid);
+    if (parse != std::errc() || ptr != name.data() + name.size() || pid <= 0) continue;
+    // A save of a game that is still running is not stale.
+    if (pid != ::getpid() && (::kill(pid, 0) == 0 || errno == EPERM)) continue;
+    stale.push_back(it->path());
+  }
+  int removed = 0;
+  for (const auto& path : stale) removed += std::filesystem::remove(path, ec) ? 1 : 0;
+  return removed;
 }
 
 }  // namespace taveru

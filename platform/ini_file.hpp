@@ -1,36 +1,49 @@
-// INI files as two pure functions, text -> document and document -> text, plus the thin
-// file I/O around them. Writes go to a temporary file in the same folder that is flushed
-// and renamed over the old file, so a crash never leaves a half-written file behind.
+// INI files as pure functions on their text, plus the thin file I/O around them.
+//
+// Reading: `[section]` headers, `key=value` (or `key: value`) lines, comment lines starting
+// with ';' or '#', and a ';' after white space starting a comment at the end of a line.
+// Lines are read whole, whatever their length, and a NUL is just another byte. Writing
+// changes one key's line and keeps every other line of the file exactly as it was.
+// Files are replaced through a flushed temporary file and a rename, so a crash never
+// leaves a half-written file behind.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
+#include <unordered_map>
 
 namespace taveru {
 
 struct IniDocument {
-  struct Section {
-    std::string name;
-    std::vector<std::pair<std::string, std::string>> entries;
-  };
-  std::vector<Section> sections;
-
+  // The value of `key` in `section` ("" for keys before any header); the first one when a
+  // key is repeated, as a reader going down the file meets it.
   std::optional<std::string> get(std::string_view section, std::string_view key) const;
-  void set(std::string_view section, std::string_view key, std::string value);
+
+  std::unordered_map<std::string, std::string> values;  // "section\nkey" -> value
 };
 
-// Reads INI text; lines that are not sections or key=value pairs are skipped.
+// Reads INI text in one pass; lines that are neither headers nor keys are passed over.
 IniDocument parse_ini(std::string_view text);
-// Writes a document back as INI text that parse_ini reads to the same document.
-std::string format_ini(const IniDocument& doc);
 
-// Reads a whole file; nothing (with `error` set) when it cannot be read as a file.
+// `text` with `key` in `section` set to `value`. Only that key's line changes (the first
+// one, the one parse_ini reads); a missing key is added at the end of its section, a
+// missing section at the end of the text.
+std::string set_ini_value(std::string_view text, std::string_view section, std::string_view key, std::string_view value);
+
+// Files larger than this are not read: no file of the game's comes near it.
+inline constexpr std::size_t max_file_bytes = 1024 * 1024;
+
+// Reads a whole regular file of at most max_file_bytes; nothing (with `error` saying why in
+// a few words) for a folder, a device, a pipe, a larger file or an unreadable one.
 std::optional<std::string> read_file(const std::filesystem::path& file, std::string* error = nullptr);
 // Replaces `file` with `text` through a flushed temporary file and a rename.
 bool write_file_atomically(const std::filesystem::path& file, std::string_view text, std::string* error = nullptr);
+// The temporary files write_file_atomically makes for `file` ("<file>.tmp-<pid>") whose
+// process is gone: what a kill in the middle of a save leaves behind. Removes them and
+// says how many there were.
+int remove_stale_temporaries(const std::filesystem::path& file);
 
 }  // namespace taveru

@@ -43,9 +43,7 @@ double read_highscore(std::string_view ini_text) {
 }
 
 std::string write_highscore(std::string_view ini_text, double value) {
-  IniDocument doc = parse_ini(ini_text);
-  doc.set("score", "highscore", format_number(value));
-  return format_ini(doc);
+  return set_ini_value(ini_text, "score", "highscore", format_number(value));
 }
 
 }  // namespace taveru

@@ -13,7 +13,7 @@ inline constexpr const char* progress_file_name = "vn.ini";
 // is not a plain decimal number, and a number too large to hold all read as 0.
 double read_highscore(std::string_view ini_text);
 
-// `ini_text` with highscore set to `value`; other sections and keys are kept.
+// `ini_text` with highscore set to `value`; every other line is kept as it was.
 std::string write_highscore(std::string_view ini_text, double value);
 
 }  // namespace taveru

@@ -11,6 +11,9 @@ class SaveScore final : public Instance {
  public:
   void on_create(Game& game) override;
   void on_step(Game& game) override;
+
+ private:
+  bool kept_in_memory_ = false;  // the file exists but cannot be read: never write over it
 };
 
 }  // namespace taveru

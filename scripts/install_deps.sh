@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
-  libinih-dev libtomlplusplus-dev
+  libtomlplusplus-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 

@@ -39,9 +39,17 @@ bool save_screenshot(const DrawList& list, SdlFonts& fonts, SdlImages& images, c
   images.forget_renderer(renderer);
   SDL_DestroyRenderer(renderer);
 
-  const bool saved = IMG_SavePNG(surface, png.string().c_str()) == 0;
+  // The file is opened and closed here, not inside the PNG writer, so a write that only
+  // fails when the data is flushed (a full disk) is caught too.
+  SDL_RWops* file = SDL_RWFromFile(png.string().c_str(), "wb");
+  if (!file) {
+    SDL_FreeSurface(surface);
+    return fail(error, "cannot open " + png.string());
+  }
+  const bool encoded = IMG_SavePNG_RW(surface, file, 0) == 0;
   SDL_FreeSurface(surface);
-  if (!saved) return fail(error, "cannot write " + png.string());
+  const bool closed = SDL_RWclose(file) == 0;
+  if (!encoded || !closed) return fail(error, "cannot write " + png.string());
   return true;
 }
 

@@ -1,0 +1,16 @@
+// Quoting what a user typed in an error line: at most 80 characters of it, with bytes that
+// are not UTF-8 text (and control characters) written as \xNN, so one bad word can never
+// make a huge or garbled line.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace taveru::app {
+
+inline constexpr std::size_t quoted_characters = 80;
+
+// `text` in single quotes, cut to quoted_characters code points (with "…" when cut).
+std::string quote_input(std::string_view text);
+
+}  // namespace taveru::app
