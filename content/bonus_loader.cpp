@@ -85,6 +85,7 @@ class BonusReader {
   explicit BonusReader(BonusLoadResult& out) : out_(out) {}
 
   void load_file(const fs::path& dir, const FileSchema& file);
+  void load_bytes(const FileSchema& file, const std::string& bytes, const std::string& where);
 
  private:
   void add(std::string key, std::string rule) { out_.violations.push_back({file_, std::move(key), std::move(rule)}); }
@@ -103,18 +104,24 @@ void BonusReader::load_file(const fs::path& dir, const FileSchema& file) {
   if (!fs::is_regular_file(dir / file.file, ec)) return add("file", "missing (or not a regular file)");
   std::ifstream in(dir / file.file, std::ios::binary);
   if (!in) return add("file", "cannot be read");
-  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  load_bytes(file, std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()},
+             (dir / file.file).string());
+}
+
+void BonusReader::load_bytes(const FileSchema& file, const std::string& bytes, const std::string& where) {
+  file_ = std::string(file.file);
   if (!utf8::is_valid(bytes)) return add("file", "invalid UTF-8");
   toml::table root;
   try {
-    root = toml::parse(bytes, (dir / file.file).string());
+    root = toml::parse(bytes, where);
   } catch (const toml::parse_error& error) {
     return add("line " + std::to_string(error.source().begin.line),
                "TOML parse error: " + std::string(error.description()));
   }
   for (auto&& [key, node] : root) {
+    const std::string_view name = key.str();
     const auto table = std::find_if(file.tables.begin(), file.tables.end(),
-                                    [&](const TableSchema& t) { return t.name == key.str(); });
+                                    [&](const TableSchema& t) { return t.name == name; });
     if (table == file.tables.end()) add(std::string(key.str()), "unknown top-level key");
   }
   for (const TableSchema& table : file.tables) {
@@ -176,6 +183,14 @@ BonusLoadResult load_bonus_content(const fs::path& bonus_dir) {
   BonusLoadResult result;
   BonusReader reader(result);
   for (const FileSchema& file : schema()) reader.load_file(bonus_dir, file);
+  return result;
+}
+
+BonusLoadResult load_bonus_bytes(const std::string& file_name, const std::string& bytes) {
+  BonusLoadResult result;
+  BonusReader reader(result);
+  for (const FileSchema& file : schema())
+    if (file.file == file_name) reader.load_bytes(file, bytes, file_name);
   return result;
 }
 

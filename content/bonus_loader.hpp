@@ -18,4 +18,7 @@ struct BonusLoadResult {
 // Loads and checks the three bonus files in `bonus_dir`.
 BonusLoadResult load_bonus_content(const std::filesystem::path& bonus_dir);
 
+// Checks the bytes of the one bonus file named `file_name` ("chat.toml"); tools and fuzzing.
+BonusLoadResult load_bonus_bytes(const std::string& file_name, const std::string& bytes);
+
 }  // namespace taveru::content

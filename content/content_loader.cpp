@@ -100,6 +100,7 @@ class Loader {
   explicit Loader(std::vector<Violation>& out) : out_(out) {}
 
   void load_file(const fs::path& path);
+  void load_bytes(const fs::path& path, const std::string& bytes);
   void require(const std::string& folder, const std::vector<int>& episodes);
   ContentTable finish() { return builder_.build(); }
 
@@ -118,17 +119,21 @@ class Loader {
 };
 
 void Loader::load_file(const fs::path& path) {
-  const std::string file = path.filename().string();
   const std::optional<std::string> bytes = read_bytes(path);
-  if (!bytes) return add(file, "file", "cannot be read");
+  if (!bytes) return add(path.filename().string(), "file", "cannot be read");
+  load_bytes(path, *bytes);
+}
+
+void Loader::load_bytes(const fs::path& path, const std::string& bytes) {
+  const std::string file = path.filename().string();
   // toml++ would refuse such bytes too, but without saying where; name the line instead.
-  if (const std::size_t line = first_bad_utf8_line(*bytes)) {
+  if (const std::size_t line = first_bad_utf8_line(bytes)) {
     return add(file, "line " + std::to_string(line), "invalid UTF-8");
   }
 
   toml::table root;
   try {
-    root = toml::parse(*bytes, path.string());
+    root = toml::parse(bytes, path.string());
   } catch (const toml::parse_error& error) {
     return add(file, "line " + std::to_string(error.source().begin.line),
                "TOML parse error: " + std::string(error.description()));
@@ -263,6 +268,14 @@ LoadResult load_episode_content(const fs::path& episodes_dir, const LoadOptions&
 
   for (const fs::path& path : files) loader.load_file(path);
   loader.require(folder, options.required_episodes);
+  result.table = loader.finish();
+  return result;
+}
+
+LoadResult load_episode_bytes(const std::string& file_name, const std::string& bytes) {
+  LoadResult result;
+  Loader loader(result.violations);
+  loader.load_bytes(file_name, bytes);
   result.table = loader.finish();
   return result;
 }

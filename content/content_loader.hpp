@@ -34,4 +34,7 @@ struct LoadResult {
 // Loads and checks every ep*.toml in `episodes_dir`, in file-name order.
 LoadResult load_episode_content(const std::filesystem::path& episodes_dir, const LoadOptions& options = {});
 
+// Checks the bytes of one episode file named `file_name` (tools and fuzzing use it).
+LoadResult load_episode_bytes(const std::string& file_name, const std::string& bytes);
+
 }  // namespace taveru::content

@@ -4,6 +4,8 @@
 #include <toml++/toml.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 
 #include "engine/object_registry.hpp"
 
@@ -79,28 +81,35 @@ void SceneTable::load_layouts(const std::filesystem::path& dir, const ObjectRegi
       errors.push_back(fname + ": scene: no scene of that name");
       continue;
     }
-    toml::table parsed;
-    try {
-      parsed = toml::parse_file(file.path().string());
-    } catch (const toml::parse_error& err) {
-      errors.push_back(fname + ": line " + std::to_string(err.source().begin.line) + ": " +
-                       std::string(err.description()));
-      continue;
-    }
-    SceneDef def{scene, {}};
-    const toml::array* list = parsed["instance"].as_array();
-    if (list == nullptr) {
-      errors.push_back(fname + ": instance: expected [[instance]] tables");
-      continue;
-    }
-    for (std::size_t i = 0; i < list->size(); ++i) {
-      const std::string where = fname + ": instance[" + std::to_string(i) + "]";
-      const toml::table* entry = (*list)[i].as_table();
-      Placement p;
-      if (entry != nullptr && read_placement(*entry, where, objects, p, errors)) def.instances.push_back(p);
-    }
-    it->second = std::move(def);
+    std::ifstream in(file.path(), std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (auto def = read_layout(scene, fname, text, objects, errors)) it->second = std::move(*def);
   }
+}
+
+std::optional<SceneDef> read_layout(const std::string& scene, const std::string& fname, std::string_view text,
+                                    const ObjectRegistry& objects, std::vector<std::string>& errors) {
+  toml::table parsed;
+  try {
+    parsed = toml::parse(text, fname);
+  } catch (const toml::parse_error& err) {
+    errors.push_back(fname + ": line " + std::to_string(err.source().begin.line) + ": " +
+                     std::string(err.description()));
+    return std::nullopt;
+  }
+  SceneDef def{scene, {}};
+  const toml::array* list = parsed["instance"].as_array();
+  if (list == nullptr) {
+    errors.push_back(fname + ": instance: expected [[instance]] tables");
+    return std::nullopt;
+  }
+  for (std::size_t i = 0; i < list->size(); ++i) {
+    const std::string where = fname + ": instance[" + std::to_string(i) + "]";
+    const toml::table* entry = (*list)[i].as_table();
+    Placement p;
+    if (entry != nullptr && read_placement(*entry, where, objects, p, errors)) def.instances.push_back(p);
+  }
+  return def;
 }
 
 }  // namespace taveru

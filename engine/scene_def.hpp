@@ -45,4 +45,9 @@ class SceneTable {
   std::map<std::string, SceneDef, std::less<>> scenes_;
 };
 
+// Reads one layout file's text for `scene`; nothing (with the problem in `errors`, as
+// "file: key: what is wrong") when the text is no layout at all.
+std::optional<SceneDef> read_layout(const std::string& scene, const std::string& file_name, std::string_view text,
+                                    const ObjectRegistry& objects, std::vector<std::string>& errors);
+
 }  // namespace taveru

@@ -129,7 +129,12 @@ std::string set_ini_value(std::string_view text, std::string_view section, std::
     if (!trim(raw).empty()) insert_at = offset + raw.size();
   });
   std::string out(text);
-  if (value_span) return out.replace(value_span->first, value_span->second - value_span->first, value);
+  if (value_span) {
+    const auto [start, end] = *value_span;
+    // An empty value may stand right before a comment; a space keeps the comment one.
+    const bool comment_next = end < out.size() && out[end] == ';';
+    return out.replace(start, end - start, comment_next ? std::string(value) + " " : std::string(value));
+  }
   const std::string entry = std::string(key) + "=" + std::string(value);
   if (found_section) return out.insert(insert_at, "\n" + entry);
   if (!out.empty() && out.back() != '\n') out += '\n';

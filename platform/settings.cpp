@@ -27,11 +27,14 @@ std::vector<std::string> split_list(const std::string& text) {
 }  // namespace
 
 Settings load_settings(const std::filesystem::path& file, std::vector<std::string>& errors) {
-  Settings settings;
   const auto text = read_file(file);
-  if (!text) return settings;
-  const IniDocument doc = parse_ini(*text);
-  const std::string name = file.filename().string();
+  if (!text) return Settings{};
+  return parse_settings(*text, file.filename().string(), errors);
+}
+
+Settings parse_settings(std::string_view text, const std::string& name, std::vector<std::string>& errors) {
+  Settings settings;
+  const IniDocument doc = parse_ini(text);
   if (auto v = doc.get("ads", "test_devices")) settings.test_devices = split_list(*v);
   if (auto v = doc.get("ads", "interstitial_unit")) settings.interstitial_unit = *v;
   if (auto v = doc.get("ads", "banner_unit")) settings.banner_unit = *v;

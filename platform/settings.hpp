@@ -20,5 +20,7 @@ struct Settings {
 // Reads the settings file over the defaults. A missing file keeps every default; a bad
 // value keeps its default and adds "file: key: what is wrong" to `errors`.
 Settings load_settings(const std::filesystem::path& file, std::vector<std::string>& errors);
+// The same from the file's text; `name` is the file's name in error lines.
+Settings parse_settings(std::string_view text, const std::string& name, std::vector<std::string>& errors);
 
 }  // namespace taveru

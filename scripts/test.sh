@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
-# Builds TAVERU with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test.
+# Builds TAVERU with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test,
+# then each fuzzer for a few seconds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install_deps.sh
 cmake --preset test >/dev/null
 cmake --build --preset test -j"$(nproc)"
 ctest --preset test
+# The fuzzers, briefly, so they keep building and finding nothing; scripts/fuzz.sh 600 runs
+# them for ten minutes each.
+scripts/fuzz.sh 3

@@ -132,6 +132,8 @@ TEST(Hardening, SavingChangesOurLineAndKeepsEveryOtherAsItWas) {
       {"text after a NUL", "[a]\nk=x\0y\n[score]\nhighscore=3\n"s, 3, "[a]\nk=x\0y\n[score]\nhighscore=7\n"s},
       {"a long line that holds our key's text", "[score]\n" + long_note + "\n", 0,
        "[score]\n" + long_note + "\nhighscore=7\n"},
+      {"an empty value before a comment (found by fuzzing)", "[score]\nhighscore = ;note\n", 0,
+       "[score]\nhighscore = 7 ;note\n"},
       {"Windows line ends", "[score]\r\nhighscore=3\r\n[x]\r\ny=1\r\n", 3, "[score]\r\nhighscore=7\r\n[x]\r\ny=1\r\n"},
       {"no such section", "[other]\nk=v", 0, "[other]\nk=v\n[score]\nhighscore=7\n"},
       {"a repeated key: the first is ours", "[score]\nhighscore=3\nhighscore=9\n", 3,

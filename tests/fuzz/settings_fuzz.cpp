@@ -1,0 +1,16 @@
+// Fuzzing the settings file: any bytes give settings within their limits, never a crash.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/settings.hpp"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  std::vector<std::string> errors;
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  const taveru::Settings s = taveru::parse_settings(text, "settings.ini", errors);
+  if (s.frames_per_second < 1 || s.frames_per_second > 240) std::abort();
+  return 0;
+}
