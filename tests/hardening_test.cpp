@@ -173,6 +173,8 @@ TEST(Hardening, BadRunsExitWithOneClearLine) {
   };
   const std::string huge(1 << 20, 'z');
   std::ofstream(dir.path() / "plain-file") << "x";
+  const auto pipe = dir.path() / "pipe.txt";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
   struct Case {
     std::vector<std::string> args;
     int code;
@@ -180,6 +182,8 @@ TEST(Hardening, BadRunsExitWithOneClearLine) {
     const char* env_assets = nullptr;
   };
   const Case cases[] = {
+      {{"--replay", pipe.string()}, app::exit_usage, "is not a regular file"},
+      {{"--replay", "/dev/zero"}, app::exit_usage, "is not a regular file"},
       {{"--replay", replay("tap.txt", "2147483647 tap 1 1\n")}, app::exit_usage, "leaves no frame for its release"},
       {{"--replay", replay("back.txt", "2147483647 back\n")}, app::exit_usage, "leaves no frame for its release"},
       {{"--frames", "5", "--screenshot", "5:/dev/full"}, app::exit_bad_data, "SCREENSHOT: [/dev/full] not written"},
