@@ -19,6 +19,7 @@
 #include "app/quote.hpp"
 #include "app/replay.hpp"
 #include "content/content_dump.hpp"
+#include "content/content_summary.hpp"
 #include "engine/game.hpp"
 #include "platform/ini_file.hpp"
 #include "platform/headless/recording_audio.hpp"
@@ -176,6 +177,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
   if (o.check_content || o.dump_content) {
     print_violations(s.data, o.check_content ? out : err);
     if (!content_sound(s.data)) return exit_bad_data;
+    if (o.check_content) out << "content: " << content::content_summary(s.data.content, s.data.bonus) << ", no problems\n";
     if (o.dump_content) {
       content::dump_content_json(s.data.content.table, out);
       content::dump_bonus_json(s.data.bonus.texts, out);

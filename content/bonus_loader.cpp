@@ -104,6 +104,7 @@ void BonusReader::load_file(const fs::path& dir, const FileSchema& file) {
   if (!fs::is_regular_file(dir / file.file, ec)) return add("file", "missing (or not a regular file)");
   std::ifstream in(dir / file.file, std::ios::binary);
   if (!in) return add("file", "cannot be read");
+  ++out_.files;
   load_bytes(file, std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()},
              (dir / file.file).string());
 }
@@ -168,7 +169,10 @@ void BonusReader::read_entry(const TableSchema& table, int n, const toml::table&
     if (slot == BonusSlot::answer) answers_.push_back(text->get());
     const std::vector<std::string> rules = check_bonus_text(slot, n, text->get());
     for (const std::string& rule : rules) add(key, rule);
-    if (rules.empty()) store(out_.texts, slot, n, text->get());
+    if (rules.empty()) {
+      store(out_.texts, slot, n, text->get());
+      ++out_.text_count;
+    }
   }
 }
 

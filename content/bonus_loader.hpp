@@ -13,6 +13,8 @@ namespace taveru::content {
 struct BonusLoadResult {
   BonusTexts texts;                   // every text that broke no rule; the rest stay empty
   std::vector<Violation> violations;  // empty when the texts are sound
+  int files = 0;                      // bonus files found and read
+  int text_count = 0;                 // texts that broke no rule: one --dump-content line each
 };
 
 // Loads and checks the three bonus files in `bonus_dir`.

@@ -267,6 +267,7 @@ LoadResult load_episode_content(const fs::path& episodes_dir, const LoadOptions&
             [](const fs::path& a, const fs::path& b) { return a.filename() < b.filename(); });
 
   for (const fs::path& path : files) loader.load_file(path);
+  result.files = static_cast<int>(files.size());
   loader.require(folder, options.required_episodes);
   result.table = loader.finish();
   return result;

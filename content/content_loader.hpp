@@ -29,6 +29,7 @@ struct LoadOptions {
 struct LoadResult {
   ContentTable table;                 // every entry that broke no rule
   std::vector<Violation> violations;  // empty when the content is sound
+  int files = 0;                      // episode files found and checked
 };
 
 // Loads and checks every ep*.toml in `episodes_dir`, in file-name order.

@@ -8,5 +8,6 @@ set(TAVERU_CONTENT_SOURCES
   content/bonus_texts.cpp
   content/bonus_checks.cpp
   content/bonus_loader.cpp
+  content/content_summary.cpp
   engine/utf8.cpp
 )

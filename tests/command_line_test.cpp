@@ -84,6 +84,36 @@ TEST(CommandLine, SavedProgressIsTracedOnFrameOneAndDumpedAsGlobals) {
   EXPECT_EQ(std::count(json.begin(), json.end(), ':'), 59);
 }
 
+// Replaces the first `from` in a text file with `to`; false when `from` is not there.
+bool edit_file(const std::filesystem::path& file, const std::string& from, const std::string& to) {
+  std::string text = read_file(file).value_or("");
+  const auto at = text.find(from);
+  if (at == std::string::npos) return false;
+  text.replace(at, from.size(), to);
+  std::ofstream(file, std::ios::trunc) << text;
+  return true;
+}
+
+TEST(CommandLine, CheckContentSaysInOneLineWhatItCheckedOrListsEveryProblem) {
+  const Outcome sound = invoke({"--check-content"});
+  EXPECT_EQ(sound.code, 0) << sound.err;
+  // 1386 story texts in 15 episode files and 83 bonus texts in 3 bonus files.
+  EXPECT_EQ(sound.out, "content: 1469 texts in 18 files, no problems\n");
+
+  TempDir dir;
+  copy_shipped_content(dir.path());
+  ASSERT_TRUE(edit_file(dir.path() / "episodes" / "ep08.toml", "\"Pak, boleh minta petunjuk sedikit?\"",
+                        "\"Pak, boleh minta petunjuk sedikit? Saya belum paham sama sekali.\""));
+  ASSERT_TRUE(edit_file(dir.path() / "bonus" / "number_lock.toml", "digits = \"247\"", "digits = \"24\""));
+  const ScopedEnv content("TAVERU_CONTENT", dir.path().string());
+  const Outcome broken = invoke({"--check-content"});
+  EXPECT_EQ(broken.code, app::exit_bad_data);
+  EXPECT_EQ(lines(broken.out),
+            (std::vector<std::string>{
+                "ep08.toml: scene.32.text_org: length 64 not in 3..48 characters",
+                "number_lock.toml: stage.2.digits: must be three digits 0 to 9, e.g. \"042\" for forty-two"}));
+}
+
 TEST(CommandLine, ScreenshotIsARealPng) {
   TempDir dir;
   const auto png = dir.path() / "menu.png";

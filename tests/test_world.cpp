@@ -2,6 +2,7 @@
 #include "test_world.hpp"
 
 #include <atomic>
+#include <cstdlib>
 #include <random>
 
 #include "engine/utf8.hpp"
@@ -42,6 +43,22 @@ TempDir::TempDir() {
 TempDir::~TempDir() {
   std::error_code ec;
   std::filesystem::remove_all(path_, ec);
+}
+
+void copy_shipped_content(const std::filesystem::path& dir) {
+  const std::filesystem::path shipped(TAVERU_SOURCE_CONTENT);
+  for (const char* folder : {"episodes", "bonus"})
+    std::filesystem::copy(shipped / folder, dir / folder, std::filesystem::copy_options::recursive);
+}
+
+ScopedEnv::ScopedEnv(const char* name, const std::string& value) : name_(name) {
+  if (const char* old = std::getenv(name)) old_ = old;
+  setenv(name, value.c_str(), 1);
+}
+
+ScopedEnv::~ScopedEnv() {
+  if (old_) setenv(name_.c_str(), old_->c_str(), 1);
+  else unsetenv(name_.c_str());
 }
 
 const app::GameData& real_game_data() {

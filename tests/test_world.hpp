@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,20 @@ class TempDir {
 
  private:
   std::filesystem::path path_;
+};
+
+// Copies the shipped texts (episodes/ and bonus/) into `dir`, for tests that edit them.
+void copy_shipped_content(const std::filesystem::path& dir);
+
+// Sets an environment variable for the life of the object, then restores it.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const std::string& value);
+  ~ScopedEnv();
+
+ private:
+  std::string name_;
+  std::optional<std::string> old_;
 };
 
 // The real game data, loaded once per test program.
