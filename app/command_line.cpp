@@ -18,6 +18,8 @@ const char* usage() {
          "  --screenshot N:FILE.png  save frame N as a PNG (repeatable; works headless)\n"
          "  --dump-globals           print the global state as one JSON object at exit\n"
          "  --dump-instances         print every live instance at exit, one JSON line each\n"
+         "  --warp EP:CODE           start in episode EP at scene code CODE, as if reached by\n"
+         "                           picks (progress on disk stays as it is)\n"
          "  --check-content          validate all content, exit 1 on any violation\n"
          "  --dump-content           print every content entry as one JSON line\n"
          "  --help                   show this text\n";
@@ -67,6 +69,12 @@ std::variant<Options, std::string> parse_command_line(const std::vector<std::str
       const auto v = value();
       if (!v) return "--replay needs a file" + instead();
       o.replay = *v;
+    } else if (arg == "--warp") {
+      const auto v = value();
+      if (!v) return "--warp needs EP:CODE, for example --warp 8:32" + instead();
+      auto target = parse_warp(*v);
+      if (auto* message = std::get_if<std::string>(&target)) return *message;
+      o.warp = std::get<WarpTarget>(target);
     } else if (arg == "--screenshot") {
       const auto v = value();
       const auto colon = v ? v->find(':') : std::string::npos;

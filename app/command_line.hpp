@@ -7,6 +7,8 @@
 #include <variant>
 #include <vector>
 
+#include "app/warp.hpp"
+
 namespace taveru::app {
 
 struct ScreenshotRequest {
@@ -23,6 +25,7 @@ struct Options {
   std::vector<ScreenshotRequest> screenshots;
   bool dump_globals = false;
   bool dump_instances = false;
+  std::optional<WarpTarget> warp;  // start in this scene instead of the menu
   bool check_content = false;
   bool dump_content = false;
   bool help = false;

@@ -96,7 +96,8 @@ struct Session {
 int run_loop(Session& s, const Options& o, Replay* replay, std::ostream& out, std::ostream& err) {
   Game& game = *s.game;
   if (o.trace) game.trace().print_to(&out);
-  game.start();
+  if (o.warp) game.start_at(warp_scene(*o.warp), [&](Game& g) { arrive_by_picks(globals(g), *o.warp); });
+  else game.start();
   const auto frame_time = std::chrono::nanoseconds(1'000'000'000LL / s.data.settings.frames_per_second);
   auto next_frame = std::chrono::steady_clock::now();
   int result = exit_ok;
@@ -209,7 +210,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
   else s.links = std::make_unique<SdlLinkOpener>();
 
   s.world_links = {&s.data.settings, &s.data.content.table, *folder / progress_file_name,
-                   &s.data.bonus.texts};
+                   &s.data.bonus.texts, o.warp.has_value()};
   GameSetup setup{&s.data.objects, &s.data.scenes, start_scene, {"o_save_score"},
                   std::make_unique<World>(s.world_links)};
   s.game = std::make_unique<Game>(std::move(setup),

@@ -20,9 +20,12 @@ Game::Game(GameSetup setup, Services services)
 
 Game::~Game() { services_.ads->set_listener(nullptr); }
 
-void Game::start() {
+void Game::start() { start_at(setup_.start_scene, {}); }
+
+void Game::start_at(std::string_view scene, const std::function<void(Game&)>& prepare) {
   create_persistent();
-  enter_scene(setup_.start_scene);
+  if (prepare) prepare(*this);
+  enter_scene(std::string(scene));
 }
 
 void Game::create_persistent() {

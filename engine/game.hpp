@@ -61,6 +61,10 @@ class Game {
 
   // Creates the persistent instances and opens the start scene. Call once before stepping.
   void start();
+  // Like start(), but opens `scene` instead of the start scene, with `prepare` run after the
+  // persistent instances' creation and before the scene's. Only this launch goes there: a
+  // restart opens the start scene as usual. A writer's warp sets the globals this way.
+  void start_at(std::string_view scene, const std::function<void(Game&)>& prepare);
   // Runs one frame with the given input.
   void step_frame(const FrameInput& input);
   // False once the game has ended.

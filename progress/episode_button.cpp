@@ -16,12 +16,27 @@
 
 namespace taveru {
 
+namespace {
+
+constexpr std::array<int, 4> first_episode = {1, 6, 11, 14};  // of each chapter
+constexpr std::array<int, 4> chapter_size = {5, 5, 3, 2};
+
+}  // namespace
+
 std::optional<EpisodeEntry> episode_entry(int chapter, int slot) {
-  static constexpr std::array<int, 4> first = {1, 6, 11, 14};  // first episode of each chapter
-  static constexpr std::array<int, 4> size = {5, 5, 3, 2};
-  if (chapter < 1 || chapter > 4 || slot < 1 || slot > size[static_cast<std::size_t>(chapter - 1)]) return std::nullopt;
-  const int episode = first[static_cast<std::size_t>(chapter - 1)] + slot - 1;
+  if (chapter < 1 || chapter > 4 || slot < 1 || slot > chapter_size[static_cast<std::size_t>(chapter - 1)])
+    return std::nullopt;
+  const int episode = first_episode[static_cast<std::size_t>(chapter - 1)] + slot - 1;
   return EpisodeEntry{episode, *story::episode_scene(episode)};
+}
+
+ButtonPlace episode_button_of(int episode) {
+  for (int chapter = 4; chapter >= 1; --chapter) {
+    const int first = first_episode[static_cast<std::size_t>(chapter - 1)];
+    const int last = first + chapter_size[static_cast<std::size_t>(chapter - 1)] - 1;
+    if (episode >= first && episode <= last) return {chapter, episode - first + 1};
+  }
+  return {0, 0};
 }
 
 bool EpisodeButton::open(Game& game) const {

@@ -18,6 +18,13 @@ struct EpisodeEntry {
 // The episode of button `slot` (1 to 5) in `chapter` (1 to 4), or nothing.
 std::optional<EpisodeEntry> episode_entry(int chapter, int slot);
 
+struct ButtonPlace {
+  int chapter;  // 1 to 4
+  int slot;     // 1 to 5: A1 to A5
+};
+// The chapter and button that open `episode` (1 to 15); chapter 0 outside that range.
+ButtonPlace episode_button_of(int episode);
+
 class EpisodeButton final : public Instance {
  public:
   explicit EpisodeButton(int slot) : slot_(slot) {}

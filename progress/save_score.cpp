@@ -1,6 +1,7 @@
 // Progress store. A missing file is created empty. A file that exists but cannot be read
 // is never written over: the progress of this run is kept in memory and the file is left
-// as it is. Every trouble is one line on stderr; the player sees the game go on.
+// as it is. Every trouble is one line on stderr; the player sees the game go on. A
+// read-only run (a warp) reads the file and touches nothing on disk.
 #include "progress/save_score.hpp"
 
 #include <cstdio>
@@ -44,9 +45,12 @@ void SaveScore::on_create(Game& game) {
   g.highN = 0;
   kept_in_memory_ = false;
   const auto& file = links(game).progress_file;
-  if (const int stale = remove_stale_temporaries(file); stale > 0)
+  const bool read_only = links(game).progress_read_only;
+  if (read_only) kept_in_memory_ = true;
+  if (const int stale = read_only ? 0 : remove_stale_temporaries(file); stale > 0)
     warn(file, "removed " + std::to_string(stale) + " temporary file(s) left by an interrupted save");
   if (!something_at(file)) {
+    if (read_only) return;
     std::ofstream created(file);
     if (!created) {
       warn(file, "could not be created: the folder cannot be written");
@@ -67,7 +71,7 @@ void SaveScore::on_step(Game& game) {
   auto& g = globals(game);
   if (!(g.skorN > g.highN)) return;
   g.highN = g.skorN;
-  if (kept_in_memory_) return;
+  if (kept_in_memory_) return;  // a warp, or a file that could not be read
   const auto& file = links(game).progress_file;
   // Keep everything else the file holds; a file that has become unreadable is left alone.
   std::string old_text, why;

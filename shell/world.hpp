@@ -16,6 +16,9 @@ struct WorldLinks {
   const content::ContentTable* content = nullptr;
   std::filesystem::path progress_file;  // vn.ini in the storage area
   const content::BonusTexts* bonus = nullptr;
+  // The store reads vn.ini but never creates or writes it: a writer's warp plays a scene
+  // without touching the player's progress.
+  bool progress_read_only = false;
 };
 
 inline const WorldLinks& links(Game& game) { return static_cast<World&>(game.state()).links; }

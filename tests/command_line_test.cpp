@@ -48,6 +48,14 @@ TEST(CommandLine, BadInvocationsExitTwoAndWriteNothing) {
       {{"--headless", "--data-dir", data, "--replay", (dir.path() / "none.txt").string()}, "cannot read replay"},
       {{"--headless", "--data-dir", data, "--replay", bad_replay.string()}, "line 3: unknown event 'wiggle'"},
       {{"--headless", "--data-dir", data, "--replay", dir.path().string()}, "cannot read replay"},
+      {{"--headless", "--data-dir", data, "--warp", "16:0"}, "--warp '16:0': there is no episode 16"},
+      {{"--headless", "--data-dir", data, "--warp", "0:0"}, "there is no episode 0"},
+      {{"--headless", "--data-dir", data, "--warp", "8:44"}, "--warp '8:44': episode 8 has no scene code 44"},
+      {{"--headless", "--data-dir", data, "--warp", "8:4"}, "has no scene code 4 "},
+      {{"--headless", "--data-dir", data, "--warp", "8"}, "--warp '8': needs EP:CODE"},
+      {{"--headless", "--data-dir", data, "--warp", "8:32:1"}, "needs EP:CODE"},
+      {{"--headless", "--data-dir", data, "--warp", "-1:0"}, "there is no episode -1"},
+      {{"--headless", "--data-dir", data, "--warp"}, "--warp needs EP:CODE"},
   };
   for (const auto& c : cases) {
     const Outcome r = invoke(c.args);
