@@ -100,5 +100,22 @@ TEST(Warp, LeavesTheProgressFileAsItWasEvenThroughAWin) {
   EXPECT_FALSE(std::filesystem::exists(fresh.path() / "vn.ini"));
 }
 
+TEST(Warp, TakesAReplayFromTheWarpedScenesFirstFrameAndItsScreenshots) {
+  TempDir dir;
+  const auto replay = dir.path() / "pick.txt";
+  std::ofstream(replay) << "521 tap 60 60\n560 tap @pil_b\n";
+  const auto png = dir.path() / "x.png";
+  const Outcome r = run_program({"--headless", "--warp", "8:32", "--replay", replay.string(), "--frames", "575",
+                                 "--trace", "--screenshot", "250:" + png.string(), "--dump-globals", "--data-dir",
+                                 dir.path().string()});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.out.front(), "1 scene r_kuliah_3");
+  // B pressed at 560 applies its pick ten frames later; the transit takes one frame.
+  EXPECT_NE(std::find(r.out.begin(), r.out.end(), "571 scene r_extra"), r.out.end());
+  EXPECT_NE(std::find(r.out.begin(), r.out.end(), "572 scene r_kuliah_3"), r.out.end());
+  EXPECT_NE(r.out.back().find("\"kamar\":322,\"putar\":3,\"extra\":3"), std::string::npos) << r.out.back();
+  EXPECT_EQ(read_file(png).value_or("").substr(0, 4), "\x89PNG");
+}
+
 }  // namespace
 }  // namespace taveru::testing
