@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "app/command_line.hpp"
+#include "app/content_reload.hpp"
 #include "app/game_data.hpp"
 #include "app/instance_dump.hpp"
 #include "app/quote.hpp"
@@ -93,8 +94,21 @@ struct Session {
   std::unique_ptr<Game> game;
 };
 
+// How often a window looks for saved text files, in frames (half a second at 30 frames).
+constexpr int content_look_every = 15;
+
+// In a window, between frames: F5, or a text file saved since the last look, loads and
+// checks the texts again. The game goes on either way.
+void reload_when_asked(Session& s, ContentWatch& watch, int frame, std::ostream& err) {
+  const bool asked = s.window->take_reload_request();
+  const bool saved = (asked || frame % content_look_every == 0) && watch.changed();
+  if (asked || saved) reload_content(content_dir(), s.data.content, s.data.bonus, *s.game, err);
+}
+
 int run_loop(Session& s, const Options& o, Replay* replay, std::ostream& out, std::ostream& err) {
   Game& game = *s.game;
+  std::optional<ContentWatch> watch;
+  if (s.window) watch.emplace(content_dir());
   if (o.trace) game.trace().print_to(&out);
   if (o.warp) game.start_at(warp_scene(*o.warp), [&](Game& g) { arrive_by_picks(globals(g), *o.warp); });
   else game.start();
@@ -126,6 +140,7 @@ int run_loop(Session& s, const Options& o, Replay* replay, std::ostream& out, st
       const auto now = std::chrono::steady_clock::now();
       if (next_frame > now) std::this_thread::sleep_for(next_frame - now);
       else next_frame = now;  // a slow frame does not make the next ones hurry
+      reload_when_asked(s, *watch, frame, err);
     }
     if (o.frames && frame >= *o.frames) break;
   }

@@ -12,6 +12,11 @@ void InstructionBalloon::on_step(Game& game) {
   reveal_.step(text ? *text : std::string_view());
 }
 
+void InstructionBalloon::on_data_reloaded(Game& game) {
+  const std::string* text = bonus_texts(game).instruction(globals(game).cara);
+  reveal_.rebase(text ? *text : std::string_view());
+}
+
 void InstructionBalloon::on_draw(Game& game) {
   game.draw_sprite(sprite, 0, x, y + picture_dy);
   game.draw_text({fonts::bonus, colors::dark_grey, HAlign::center, wrap}, x + text_dx, y + text_dy, reveal_.tek);

@@ -62,9 +62,11 @@ void NumberClue::on_tap_released(Game& game, const Tap&) {
   if (note_stage(game)) show = 1;
 }
 
-void LockControl::on_create(Game& game) {
+// From the stage's first frame, so an OK tap at once is judged against this stage.
+void LockControl::on_create(Game& game) { take_answer(game); }
+
+void LockControl::take_answer(Game& game) {
   auto& g = globals(game);
-  // From the stage's first frame, so an OK tap at once is judged against this stage.
   if (const content::Stage* stage = bonus_texts(game).stage(g.yutup)) {
     g.jawaban_1 = Value(stage->digits[0]);
     g.jawaban_2 = Value(stage->digits[1]);

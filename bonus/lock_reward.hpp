@@ -41,6 +41,11 @@ class LockControl final : public Instance {
  public:
   void on_create(Game& game) override;
   void on_back_released(Game& game) override;
+  void on_data_reloaded(Game& game) override { take_answer(game); }
+
+ private:
+  // The digits of stage `yutup` become the expected ones.
+  void take_answer(Game& game);
 };
 
 }  // namespace taveru

@@ -38,6 +38,13 @@ void ChatController::on_step(Game& game) {
   hint_.step(riddle ? riddle->hint : std::string_view());
 }
 
+// The hint shows its new wording and the answer being asked for is the new one.
+void ChatController::on_data_reloaded(Game& game) {
+  const content::Riddle* riddle = bonus_texts(game).riddle(globals(game).chat);
+  hint_.rebase(riddle ? riddle->hint : std::string_view());
+  globals(game).jawaban = riddle ? riddle->answer : std::string();
+}
+
 void ChatController::on_draw(Game& game) {
   game.draw_text({fonts::bonus, colors::white, HAlign::center, hint_wrap}, hint_x, hint_y, hint_.tek);
 }

@@ -25,6 +25,7 @@ class ChatController final : public Instance {
   void on_draw(Game& game) override;
   void on_timer(Game& game, int timer) override;
   void on_back_released(Game& game) override;
+  void on_data_reloaded(Game& game) override;
 
   static constexpr int balloon_frames[] = {50, 150, 250, 350};  // timers 0..3
   const std::string& shown_hint() const { return hint_.tek; }

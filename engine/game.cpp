@@ -327,6 +327,10 @@ std::vector<Instance*> Game::instances() {
   return out;
 }
 
+void Game::data_reloaded() {
+  for (Instance* inst : instances()) inst->on_data_reloaded(*this);
+}
+
 bool Game::bounds(const Instance& inst, double& left, double& top, double& right, double& bottom) const {
   const SpriteDef* sprite = services_.sprites->find(inst.sprite);
   if (sprite == nullptr) return false;

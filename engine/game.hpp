@@ -96,6 +96,9 @@ class Game {
   Instance* first_shown(std::string_view type);
   std::size_t count(std::string_view type) const;
   std::vector<Instance*> instances();
+  // Tells every live instance, shown or hidden, that the data its handlers read was
+  // replaced. Call between frames, never from a handler.
+  void data_reloaded();
 
   // --- pointer --------------------------------------------------------------------------
   // Where the pointer was last pressed or released, in layout units, whichever pointer it

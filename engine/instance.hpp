@@ -39,6 +39,9 @@ class Instance {
   virtual void on_key_typed(Game&, const TypedKey&) {}       // a key typed on a physical keyboard
   virtual void on_touch(Game&, Instance& /*other*/) {}       // overlapping a type this type touches
   virtual void on_timer(Game&, int /*timer*/) {}
+  // The data the handlers read (the texts) was replaced between two frames; an instance
+  // that keeps a copy of some takes the new one here.
+  virtual void on_data_reloaded(Game&) {}
 
   // --- state the runtime moves and draws ------------------------------------------------
   std::string type;      // object type name, e.g. "pil_a"

@@ -2,6 +2,7 @@
 // first frame, then one character (code point) per frame, a "#" counting as one.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,17 @@ struct Typewriter {
       tek += utf8::at(teks, static_cast<std::size_t>(at));
       ++at;
     }
+    teks = std::string(full);
+  }
+
+  // The texts were reloaded: as many characters stay revealed as before, now taken from
+  // `full`, so the new text shows at once and a reveal under way goes on in it.
+  void rebase(std::string_view full) {
+    const std::size_t shown = std::min(static_cast<std::size_t>(at - 1), utf8::length(full));
+    std::size_t bytes = 0;
+    for (std::size_t i = 0; i < shown; ++i) bytes += utf8::sequence_length(full, bytes);
+    tek = std::string(full.substr(0, bytes));
+    at = static_cast<int>(shown) + 1;
     teks = std::string(full);
   }
 

@@ -74,6 +74,11 @@ void SceneDirector::on_step(Game& game) {
   }
 }
 
+void SceneDirector::on_data_reloaded(Game& game) {
+  const std::string* text = story_text(game, content::Slot::narration);
+  narration_.rebase(text ? *text : std::string_view());
+}
+
 void SceneDirector::on_draw(Game& game) {
   game.draw_text({fonts::story, colors::white, HAlign::center, 700}, 500, cr_ == 0 ? 540 : 1200, narration_.tek);
 }

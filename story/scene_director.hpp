@@ -17,6 +17,7 @@ class SceneDirector final : public Instance {
   void on_timer(Game& game, int timer) override;
   void on_any_tap_pressed(Game& game, const Tap& tap) override;
   void on_back_pressed(Game& game) override;
+  void on_data_reloaded(Game& game) override;
 
   const Typewriter& narration() const { return narration_; }
   int cr() const { return cr_; }

@@ -66,6 +66,11 @@ void Speaker::on_step(Game& game) {
   if (const std::string* line = story_text(game, slot_)) reveal_.step(*line);
 }
 
+void Speaker::on_data_reloaded(Game& game) {
+  const std::string* line = story_text(game, slot_);
+  reveal_.rebase(line ? *line : std::string_view());
+}
+
 void Speaker::on_draw(Game& game) {
   const int episode = current_episode(game);
   std::optional<SpeakerPlacement> place;

@@ -92,16 +92,6 @@ TEST(CommandLine, SavedProgressIsTracedOnFrameOneAndDumpedAsGlobals) {
   EXPECT_EQ(std::count(json.begin(), json.end(), ':'), 59);
 }
 
-// Replaces the first `from` in a text file with `to`; false when `from` is not there.
-bool edit_file(const std::filesystem::path& file, const std::string& from, const std::string& to) {
-  std::string text = read_file(file).value_or("");
-  const auto at = text.find(from);
-  if (at == std::string::npos) return false;
-  text.replace(at, from.size(), to);
-  std::ofstream(file, std::ios::trunc) << text;
-  return true;
-}
-
 TEST(CommandLine, CheckContentSaysInOneLineWhatItCheckedOrListsEveryProblem) {
   const Outcome sound = invoke({"--check-content"});
   EXPECT_EQ(sound.code, 0) << sound.err;

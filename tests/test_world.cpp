@@ -3,9 +3,11 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <fstream>
 #include <random>
 
 #include "engine/utf8.hpp"
+#include "platform/ini_file.hpp"
 #include "progress/progress_file.hpp"
 #include "shell/scene_registry.hpp"
 
@@ -51,6 +53,15 @@ void copy_shipped_content(const std::filesystem::path& dir) {
     std::filesystem::copy(shipped / folder, dir / folder, std::filesystem::copy_options::recursive);
 }
 
+bool edit_file(const std::filesystem::path& file, const std::string& from, const std::string& to) {
+  std::string text = read_file(file).value_or("");
+  const auto at = text.find(from);
+  if (at == std::string::npos) return false;
+  text.replace(at, from.size(), to);
+  std::ofstream(file, std::ios::trunc) << text;
+  return true;
+}
+
 ScopedEnv::ScopedEnv(const char* name, const std::string& value) : name_(name) {
   if (const char* old = std::getenv(name)) old_ = old;
   setenv(name, value.c_str(), 1);
@@ -72,8 +83,19 @@ const app::GameData& real_game_data() {
 
 GameHarness::GameHarness(const std::filesystem::path& data_dir, FontMetrics* fonts) {
   const auto& data = real_game_data();
-  sprites = data.sprites;
   world_links = {&data.settings, &data.content.table, data_dir / progress_file_name, &data.bonus.texts};
+  start(fonts);
+}
+
+GameHarness::GameHarness(const std::filesystem::path& data_dir, const content::ContentTable& story,
+                         const content::BonusTexts& bonus) {
+  world_links = {&real_game_data().settings, &story, data_dir / progress_file_name, &bonus};
+  start(nullptr);
+}
+
+void GameHarness::start(FontMetrics* fonts) {
+  const auto& data = real_game_data();
+  sprites = data.sprites;
   GameSetup setup{&data.objects, &data.scenes, start_scene, {"o_save_score"}, std::make_unique<World>(world_links)};
   game = std::make_unique<Game>(std::move(setup),
                                 Services{fonts ? fonts : &metrics, &sprites, &audio, &ads, &links});

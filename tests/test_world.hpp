@@ -63,6 +63,9 @@ class TempDir {
 // Copies the shipped texts (episodes/ and bonus/) into `dir`, for tests that edit them.
 void copy_shipped_content(const std::filesystem::path& dir);
 
+// Replaces the first `from` in a text file with `to`; false when `from` is not there.
+bool edit_file(const std::filesystem::path& file, const std::string& from, const std::string& to);
+
 // Sets an environment variable for the life of the object, then restores it.
 class ScopedEnv {
  public:
@@ -82,6 +85,10 @@ class GameHarness {
  public:
   // `fonts` measures text (the fixed-width metrics when null).
   explicit GameHarness(const std::filesystem::path& data_dir, FontMetrics* fonts = nullptr);
+  // The same game reading `story` and `bonus` instead of the shipped texts; both must
+  // outlive the harness.
+  GameHarness(const std::filesystem::path& data_dir, const content::ContentTable& story,
+              const content::BonusTexts& bonus);
   Globals& g() { return globals(*game); }
   void step(int frames = 1, const FrameInput& input = {});
   // Steps until the scene is `name` or `limit` frames have passed; true when it got there.
@@ -98,6 +105,9 @@ class GameHarness {
   RecordingLinkOpener links;
   WorldLinks world_links;
   std::unique_ptr<Game> game;
+
+ private:
+  void start(FontMetrics* fonts);
 };
 
 // Frame input helpers.

@@ -171,6 +171,7 @@ FrameInput SdlWindow::poll_input() {
         const bool down = e.type == SDL_KEYDOWN;
         if (is_back_key(e.key.keysym.sym)) input.keys.push_back(down ? KeyEvent::back_down : KeyEvent::back_up);
         if (e.key.keysym.sym == SDLK_SPACE) input.keys.push_back(down ? KeyEvent::space_down : KeyEvent::space_up);
+        if (e.key.keysym.sym == SDLK_F5 && down) reload_requested_ = true;
         break;
       }
       case SDL_WINDOWEVENT:

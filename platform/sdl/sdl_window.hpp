@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/draw_list.hpp"
@@ -43,6 +44,10 @@ class SdlWindow {
   // kept until it lifts. Escape and the device back key are the back key.
   FrameInput poll_input();
 
+  // True once after F5 was pressed: the writer asks for the texts to be loaded again. It is
+  // not game input, so it stays out of FrameInput.
+  bool take_reload_request() { return std::exchange(reload_requested_, false); }
+
   // Draws `list` to the window and shows it.
   void present(const DrawList& list);
 
@@ -75,6 +80,7 @@ class SdlWindow {
   Viewport viewport_;
   double mouse_to_pixels_x_ = 1, mouse_to_pixels_y_ = 1;  // window coordinates to renderer pixels
   std::vector<Finger> fingers_;                           // slot i is pointer id 1 + i
+  bool reload_requested_ = false;
 };
 
 }  // namespace taveru
