@@ -22,6 +22,7 @@ const char* usage() {
          "                           picks (progress on disk stays as it is)\n"
          "  --check-content          validate all content, exit 1 on any violation\n"
          "  --dump-content           print every content entry as one JSON line\n"
+         "  --story-map DIR          write a map of every episode (SVG) and index.html to DIR\n"
          "  --help                   show this text\n";
 }
 
@@ -69,6 +70,10 @@ std::variant<Options, std::string> parse_command_line(const std::vector<std::str
       const auto v = value();
       if (!v) return "--replay needs a file" + instead();
       o.replay = *v;
+    } else if (arg == "--story-map") {
+      const auto v = value();
+      if (!v) return "--story-map needs a folder" + instead();
+      o.story_map = *v;
     } else if (arg == "--warp") {
       const auto v = value();
       if (!v) return "--warp needs EP:CODE, for example --warp 8:32" + instead();

@@ -28,6 +28,7 @@ struct Options {
   std::optional<WarpTarget> warp;  // start in this scene instead of the menu
   bool check_content = false;
   bool dump_content = false;
+  std::optional<std::filesystem::path> story_map;  // write the episodes' maps there and stop
   bool help = false;
 };
 

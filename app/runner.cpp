@@ -19,6 +19,7 @@
 #include "app/instance_dump.hpp"
 #include "app/quote.hpp"
 #include "app/replay.hpp"
+#include "app/story_map_files.hpp"
 #include "content/content_dump.hpp"
 #include "content/content_summary.hpp"
 #include "engine/game.hpp"
@@ -199,6 +200,11 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
       content::dump_bonus_json(s.data.bonus.texts, out);
     }
     return exit_ok;
+  }
+  if (o.story_map) {
+    print_violations(s.data, err);
+    if (!content_sound(s.data)) return exit_bad_data;
+    return write_story_maps(s.data.content.table, *o.story_map, out, err);
   }
   if (!content_sound(s.data)) {
     print_violations(s.data, err);

@@ -7,6 +7,8 @@ set(TAVERU_STORY_SOURCES
   story/scene_director.cpp
   story/scene_dressing.cpp
   story/speaker.cpp
+  story/story_map.cpp
+  story/story_map_svg.cpp
   story/story_text.cpp
   story/story_types.cpp
   story/transit.cpp

@@ -56,6 +56,8 @@ TEST(CommandLine, BadInvocationsExitTwoAndWriteNothing) {
       {{"--headless", "--data-dir", data, "--warp", "8:32:1"}, "needs EP:CODE"},
       {{"--headless", "--data-dir", data, "--warp", "-1:0"}, "there is no episode -1"},
       {{"--headless", "--data-dir", data, "--warp"}, "--warp needs EP:CODE"},
+      {{"--story-map"}, "--story-map needs a folder"},
+      {{"--story-map", "--headless"}, "--story-map needs a folder, not '--headless'"},
   };
   for (const auto& c : cases) {
     const Outcome r = invoke(c.args);
