@@ -86,6 +86,9 @@ TEST(Warp, LeavesTheProgressFileAsItWasEvenThroughAWin) {
   const auto file = dir.path() / "vn.ini";
   const std::string saved = "; my save\n[score]\nhighscore=3\n";
   std::ofstream(file) << saved;
+  // An interrupted save's leftover (its process long gone) is not cleared up by a warp either.
+  const auto leftover = dir.path() / "vn.ini.tmp-2147480000";
+  std::ofstream(leftover) << "half a save";
   // Episode 8's win at 222 closes at frame 450; the win screen offers 9.
   const Outcome r = run_program({"--headless", "--warp", "8:222", "--frames", "460", "--trace", "--dump-globals",
                              "--data-dir", dir.path().string()});
@@ -94,6 +97,7 @@ TEST(Warp, LeavesTheProgressFileAsItWasEvenThroughAWin) {
   EXPECT_EQ(std::count_if(r.out.begin(), r.out.end(), [](const auto& l) { return l.find(" save ") != std::string::npos; }), 0);
   EXPECT_NE(r.out.back().find("\"highN\":9,\"skorN\":9"), std::string::npos) << r.out.back();
   EXPECT_EQ(read_file(file), saved);
+  EXPECT_EQ(read_file(leftover), "half a save");
 
   TempDir fresh;
   ASSERT_EQ(run_program({"--headless", "--warp", "1:0", "--frames", "2", "--data-dir", fresh.path().string()}).code, 0);
