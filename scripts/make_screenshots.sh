@@ -151,4 +151,16 @@ for stage in 1 2 3 4 5; do
   start=$((start + 200 + 1 + 360 + 2))
 done
 bonus lock 4 o_bonus_5 "${events[@]}" -- "${shots[@]}"
+# Episode 8's story map, drawn by whichever SVG renderer is installed.
+"$game" --story-map "$work/maps" > /dev/null
+map="$work/maps/ep08.svg"
+size=$(sed -n 's/^<svg [^>]*width="\([0-9]*\)" height="\([0-9]*\)".*/\1,\2/p' "$map")
+if command -v rsvg-convert > /dev/null; then
+  rsvg-convert -b white -o "$out/story_map_episode8.png" "$map"
+elif command -v chromium > /dev/null; then
+  chromium --headless --no-sandbox --disable-gpu --hide-scrollbars --window-size="$size" \
+    --screenshot="$out/story_map_episode8.png" "file://$map" > /dev/null 2>&1
+else
+  echo "story map picture left as it was: needs rsvg-convert or chromium"
+fi
 echo "screenshots in $out"
