@@ -215,5 +215,17 @@ TEST(StoryMap, CommandWritesFifteenPicturesAndAnIndexLinkingThem) {
   EXPECT_EQ(said2.str(), "");
 }
 
+TEST(StoryMap, CommandOnBrokenTextsListsTheProblemsAndDrawsNothing) {
+  TempDir texts, dir;
+  copy_shipped_content(texts.path());
+  ASSERT_TRUE(edit_file(texts.path() / "episodes" / "ep08.toml", "pil_a = \"Jawab cepat: 14 cm, Pak!\"", "pil_a = \"\""));
+  const ScopedEnv content("TAVERU_CONTENT", texts.path().string());
+  std::ostringstream said, err;
+  EXPECT_EQ(app::run({"--story-map", (dir.path() / "maps").string()}, said, err), app::exit_bad_data);
+  EXPECT_EQ(err.str(), "ep08.toml: scene.0.pil_a: empty text\n");
+  EXPECT_EQ(said.str(), "");
+  EXPECT_FALSE(fs::exists(dir.path() / "maps"));
+}
+
 }  // namespace
 }  // namespace taveru::testing
