@@ -26,8 +26,11 @@ struct Typewriter {
   }
 
   // The texts were reloaded: as many characters stay revealed as before, now taken from
-  // `full`, so the new text shows at once and a reveal under way goes on in it.
+  // `full`, so the new text shows at once and a reveal under way goes on in it. A reveal
+  // that holds no text yet is left to take it in its next step, which keeps that step's
+  // frame empty as always.
   void rebase(std::string_view full) {
+    if (teks.empty()) return;
     const std::size_t shown = std::min(static_cast<std::size_t>(at - 1), utf8::length(full));
     std::size_t bytes = 0;
     for (std::size_t i = 0; i < shown; ++i) bytes += utf8::sequence_length(full, bytes);

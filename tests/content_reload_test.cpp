@@ -114,6 +114,32 @@ TEST_F(ReloadTest, AFixedTextShowsFromTheNextFrameAndTheSceneGoesOn) {
   EXPECT_NE(h->game->first_shown("text_org2"), nullptr);
 }
 
+// A reveal keeps its place in a reloaded text: the characters shown stay as many (fewer
+// when the new text is shorter), counted in characters, and it goes on from there.
+TEST(ContentReload, TypewriterKeepsItsPlaceInTheNewText) {
+  struct Case {
+    std::string old_text;
+    int frames;  // steps taken with the old text
+    std::string new_text, after_reload, next_frame;
+  } cases[] = {
+      {"abcdef", 4, "uvwxyz", "uvw", "uvwx"},                          // under way
+      {"abcdef", 9, "uv", "uv", "uv"},                                 // done, and the new text shorter
+      {"abc", 9, "uvwxy", "uvw", "uvwx"},                              // done, and the new text longer
+      {"abcdef", 4, "\u00e9\u2026#\u00fc", "\u00e9\u2026#", "\u00e9\u2026#\u00fc"},  // characters, not bytes
+      {"abcdef", 1, "uvw", "", "u"},                                   // its empty first frame has been
+      {"", 0, "uvw", "", ""},                                          // not stepped yet: still an empty frame
+      {"abcdef", 0, "uvw", "", ""},
+  };
+  for (const auto& c : cases) {
+    Typewriter t;
+    for (int i = 0; i < c.frames; ++i) t.step(c.old_text);
+    t.rebase(c.new_text);
+    EXPECT_EQ(t.tek, c.after_reload) << c.old_text << " " << c.frames << " " << c.new_text;
+    t.step(c.new_text);
+    EXPECT_EQ(t.tek, c.next_frame) << c.old_text << " " << c.frames << " " << c.new_text;
+  }
+}
+
 TEST(ContentWatch, SeesEachSaveOnceAndOnlyTextFiles) {
   TempDir dir;
   fs::create_directories(dir.path() / "episodes");
