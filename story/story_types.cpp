@@ -26,7 +26,7 @@ void register_scene_parts(ObjectRegistry& o) {
   o.add_made<Speaker>("text_kiri", speaker, Slot::text_kiri, SpeakerSide::left);
   o.add_made<Speaker>("text_kanan", speaker, Slot::text_kanan, SpeakerSide::right);
   for (const char* balloon : {"o_bicara_L1", "o_bicara_R1", "o_bicara_L2", "o_bicara_R2"})
-    o.add<Instance>(balloon, {.depth = depths::balloon});
+    o.add<Balloon>(balloon, {.depth = depths::balloon});
   o.add_made<ChoiceButton>("pil_a", {.depth = depths::button}, 1);
   o.add_made<ChoiceButton>("pil_b", {.depth = depths::button}, 2);
   o.add_made<ChoiceButton>("pil_c", {.depth = depths::button}, 3);
