@@ -155,6 +155,27 @@ TEST(EpisodeButtons, OpenLockedAndTheLastTapDecides) {
   EXPECT_FALSE(episode_entry(0, 1));
 }
 
+TEST(ChapterSelect, PromotionButtonOnlyOpensItsLink) {
+  TempDir dir;
+  GameHarness h(dir.path());
+  open_chapter_select(h, 3);
+  ASSERT_TRUE(h.tap("o_level1"));
+  h.step(10);
+  const std::string before = h.game->state().to_json();
+  const double row = y_of(h, "op_level");
+  const auto sounds = h.audio.calls().size();
+  ASSERT_TRUE(h.tap("opromosi"));
+  h.step(60);
+  ASSERT_EQ(h.links.opened().size(), 1u);
+  EXPECT_EQ(h.links.opened()[0], settings(*h.game).promotion_link);
+  // Nothing else: the same scene, the same state, the row where it was, no sound.
+  EXPECT_EQ(h.game->scene_name(), "r_level");
+  EXPECT_FALSE(h.game->pending_scene());
+  EXPECT_EQ(h.game->state().to_json(), before);
+  EXPECT_EQ(y_of(h, "op_level"), row);
+  EXPECT_EQ(h.audio.calls().size(), sounds);
+}
+
 TEST(ChapterSelect, BackKeyInTheWelcomeReturnsToTheMenu) {
   TempDir dir;
   GameHarness h(dir.path());
