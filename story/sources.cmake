@@ -9,5 +9,6 @@ set(TAVERU_STORY_SOURCES
   story/speaker.cpp
   story/story_text.cpp
   story/story_types.cpp
+  story/tap_cue.cpp
   story/transit.cpp
 )

@@ -9,6 +9,7 @@
 #include "story/scene_director.hpp"
 #include "story/scene_dressing.hpp"
 #include "story/speaker.hpp"
+#include "story/tap_cue.hpp"
 #include "story/transit.hpp"
 
 namespace taveru {
@@ -34,6 +35,7 @@ void register_scene_parts(ObjectRegistry& o) {
   o.add<HintButton>("o_petunjuk", {.depth = depths::button});
   o.add<NarrationPanel>("o_cerita", {.depth = depths::panel});
   o.add<SpeechCaption>("bicara_taman", {.depth = depths::text});
+  o.add<TapCue>("o_tap_cue", {.depth = depths::button});
   o.add<Transit>("o_extra");
 }
 

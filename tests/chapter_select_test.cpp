@@ -230,5 +230,29 @@ TEST(ResultScreens, TapsStayBackLeavesAndRepeatedBackPostpones) {
   EXPECT_EQ(last.g().highN, 16);
 }
 
+// Whether this frame draws a text line that holds `text`.
+bool draws_line(GameHarness& h, std::string_view text) {
+  for (const auto& cmd : h.game->draw_list().commands)
+    if (const auto* t = std::get_if<TextCmd>(&cmd))
+      for (const auto& l : t->lines)
+        if (l.text.find(text) != std::string::npos) return true;
+  return false;
+}
+
+TEST(ResultScreens, TheWayBackIsToldOnceTheTitleStandsWhole) {
+  // "GAME OVER" stands whole on the screen's frame 10, the win text on frame 46.
+  for (const auto& [scene, complete] : {std::pair{"r_game_over", 10}, std::pair{"r_menang", 46}}) {
+    TempDir dir;
+    GameHarness h(dir.path());
+    h.g().nomor = 3;
+    h.game->goto_scene(scene);
+    while (h.game->scene_frame() < complete + 5) {
+      h.step(1);
+      EXPECT_EQ(draws_line(h, "Kembali (Esc)"), h.game->scene_frame() >= complete)
+          << scene << " frame " << h.game->scene_frame();
+    }
+  }
+}
+
 }  // namespace
 }  // namespace taveru::testing
