@@ -18,6 +18,13 @@ struct EpisodeEntry {
 // The episode of button `slot` (1 to 5) in `chapter` (1 to 4), or nothing.
 std::optional<EpisodeEntry> episode_entry(int chapter, int slot);
 
+// What an episode button shows over its frames for progress `high` (highN): won (a star),
+// the next one to play (a ring behind it) or locked (its number on a badge).
+struct EpisodeMarks {
+  bool won = false, next = false, locked = false;
+};
+EpisodeMarks episode_marks(double high, int episode);
+
 class EpisodeButton final : public Instance {
  public:
   explicit EpisodeButton(int slot) : slot_(slot) {}
@@ -30,6 +37,8 @@ class EpisodeButton final : public Instance {
   static constexpr int open_delay = 15;
   static constexpr int open_frame = 3;
   static constexpr double locked_speed = 0.5;
+  static constexpr int won_mark = 0, number_badge = 1;  // frames of the episode_marks sprite
+  static constexpr int next_pulse_frames = 45;
 
  private:
   bool open(Game& game) const;
