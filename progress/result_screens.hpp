@@ -21,9 +21,10 @@ class ResultText final : public Instance {
   static constexpr const char* win_text = "SELAMAT#Kamu berhasil menyelesaikan tahap ini";
   static constexpr const char* loss_text = "GAME OVER";
   static constexpr int leave_delay = 30;
-  // The small line under the title that says how to go back to the menu.
+  // The small line under the title that says how to go back to the menu, on the win and
+  // the game-over screen.
   static constexpr const char* back_hint = "Tekan tombol Kembali (Esc) untuk ke menu";
-  static constexpr double back_hint_y = 610;
+  static constexpr double win_hint_y = 245, loss_hint_y = 360;
   static constexpr Color back_hint_color = Color::rgb(0xFFF7E6);
 
  private:

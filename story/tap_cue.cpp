@@ -5,6 +5,7 @@
 // letter appears in is the first frame it shows in.
 #include "story/tap_cue.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -44,8 +45,9 @@ void TapCue::on_draw(Game& game) {
   const double back = 10 * (1 - phase);
   // The picture's finger points up-left; mirrored, it points up-right at the corner, its
   // tip 16 units right of and 15 above the picture's centre.
-  game.draw_list().commands.push_back(
-      SpriteCmd{sprite, 0, corner_x - 16 * scale - back, corner_y + 15 * scale + back, -scale, scale, 0, 1.0});
+  // A balloon low on the screen would push the hand off its bottom edge; it stays on it.
+  const double hand_y = std::min(corner_y + 15 * scale + back, bottom_edge - 30);
+  game.draw_list().commands.push_back(SpriteCmd{sprite, 0, corner_x - 16 * scale - back, hand_y, -scale, scale, 0, 1.0});
 }
 
 }  // namespace taveru
