@@ -37,7 +37,16 @@ void ChapterButton::on_create(Game&) {
   anim_speed = 0;
 }
 
+bool ChapterButton::row_shown(Game& game) const {
+  const Instance* panel = game.first("op_level");
+  return selected_chapter(game) == chapter_ && panel != nullptr &&
+         panel->y == rows[static_cast<std::size_t>(chapter_ - 1)].y;
+}
+
 void ChapterButton::on_draw(Game& game) {
+  // The chosen chapter stays marked, a frame and a pointer towards its row, for as long as
+  // its row is out; the button's own frames keep their pressed-look rule.
+  if (row_shown(game)) game.draw_sprite("chapter_chosen", 0, x + 12, y);
   game.draw_self(*this);
   // The name sits on the right part of the button, the icon on the left.
   const double top = y - 22 + (frame >= 1 ? 3 : 0);

@@ -18,6 +18,8 @@ class ChapterButton final : public Instance {
   static constexpr int pressed_frames = 8;
 
  private:
+  // Whether this chapter is the selected one and its row stands where this button put it.
+  bool row_shown(Game& game) const;
   int chapter_;
 };
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "engine/game.hpp"
@@ -55,14 +56,34 @@ void EpisodeButton::on_step(Game& game) {
   }
 }
 
+EpisodeMarks episode_marks(double high, int episode) {
+  return {.won = high >= episode + 1, .next = high >= episode && high < episode + 1, .locked = high < episode};
+}
+
 void EpisodeButton::on_draw(Game& game) {
   if (sprite.empty()) return;
   // The locked look cycles through the padlock frames only; frame 3 is the open look.
   const int shown = anim_speed != 0 ? static_cast<int>(std::floor(frame)) % open_frame : static_cast<int>(frame);
-  game.draw_list().commands.push_back(SpriteCmd{sprite, shown, x, y, xscale, yscale, angle, 1.0});
   const auto entry = episode_entry(selected_chapter(game), slot_);
-  if (entry && shown == open_frame)
-    game.draw_text({fonts::medium, colors::white, HAlign::center, 0}, x, y - 16, std::to_string(entry->episode));
+  const auto marks = entry ? episode_marks(globals(game).highN, entry->episode) : EpisodeMarks{};
+  auto& out = game.draw_list().commands;
+  // Drawn over the button's own frames, which keep their rules: a slowly breathing ring
+  // behind the next episode to play, a star on every episode won, the number on a locked
+  // one under its padlock.
+  if (marks.next) {
+    const double breath = 1 + 0.05 * std::sin(game.frame() * 2 * std::numbers::pi / next_pulse_frames);
+    out.push_back(SpriteCmd{"episode_next", 0, x, y, xscale * breath, yscale * breath, 0, 1.0});
+  }
+  out.push_back(SpriteCmd{sprite, shown, x, y, xscale, yscale, angle, 1.0});
+  if (!entry) return;
+  const std::string number = std::to_string(entry->episode);
+  if (shown == open_frame) game.draw_text({fonts::medium, colors::white, HAlign::center, 0}, x, y - 16, number);
+  if (marks.won) out.push_back(SpriteCmd{"episode_marks", won_mark, x + 30 * xscale, y - 30 * yscale, xscale, yscale, 0, 1.0});
+  if (marks.locked) {
+    const double bx = x + 28 * xscale, by = y + 28 * yscale;
+    out.push_back(SpriteCmd{"episode_marks", number_badge, bx, by, xscale, yscale, 0, 1.0});
+    game.draw_text({fonts::label, colors::white, HAlign::center, 0}, bx, by - 10, number);
+  }
 }
 
 void EpisodeButton::on_tap_pressed(Game& game, const Tap& tap) {

@@ -25,6 +25,13 @@ struct ButtonPlace {
 // The chapter and button that open `episode` (1 to 15); chapter 0 outside that range.
 ButtonPlace episode_button_of(int episode);
 
+// What an episode button shows over its frames for progress `high` (highN): won (a star),
+// the next one to play (a ring behind it) or locked (its number on a badge).
+struct EpisodeMarks {
+  bool won = false, next = false, locked = false;
+};
+EpisodeMarks episode_marks(double high, int episode);
+
 class EpisodeButton final : public Instance {
  public:
   explicit EpisodeButton(int slot) : slot_(slot) {}
@@ -37,6 +44,8 @@ class EpisodeButton final : public Instance {
   static constexpr int open_delay = 15;
   static constexpr int open_frame = 3;
   static constexpr double locked_speed = 0.5;
+  static constexpr int won_mark = 0, number_badge = 1;  // frames of the episode_marks sprite
+  static constexpr int next_pulse_frames = 45;
 
  private:
   bool open(Game& game) const;

@@ -2,6 +2,7 @@
 // 30 frames after the back key. The win screen turns the episode won into candidate progress.
 #pragma once
 
+#include "engine/color.hpp"
 #include "engine/instance.hpp"
 #include "shell/typewriter.hpp"
 
@@ -20,6 +21,11 @@ class ResultText final : public Instance {
   static constexpr const char* win_text = "SELAMAT#Kamu berhasil menyelesaikan tahap ini";
   static constexpr const char* loss_text = "GAME OVER";
   static constexpr int leave_delay = 30;
+  // The small line under the title that says how to go back to the menu, on the win and
+  // the game-over screen.
+  static constexpr const char* back_hint = "Tekan tombol Kembali (Esc) untuk ke menu";
+  static constexpr double win_hint_y = 245, loss_hint_y = 360;
+  static constexpr Color back_hint_color = Color::rgb(0xFFF7E6);
 
  private:
   bool win_;

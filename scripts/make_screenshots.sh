@@ -47,13 +47,21 @@ pick() {  # scene-start frame, button: replay lines for one pick (the next scene
   echo "$(( $1 + 560 )) tap @$2"
 }
 
-choices=$((episode_start + 520))   # scene frame 521: the tap that opens the choices
-open=$((choices + 32))             # all three buttons up
-for row in "1 1 A1" "4 1 A4" "8 2 A3" "15 4 A2"; do
+# Scene frames of an episode's first scene: both speakers of the first exchange have their
+# whole lines at 405; the second exchange (and the tap cue under it) stands at 600; the tap
+# at 605 opens the choices, all three up 32 frames later.
+at_scene() { echo $((episode_start + $1 - 1)); }
+for row in "1 1 A1" "2 1 A2" "4 1 A4" "5 1 A5" "8 2 A3" "15 4 A2"; do
   read -r episode chapter button <<< "$row"
-  shot "episode$episode" "$chapter" "$button" "$choices tap 60 60\n" \
-    "$((episode_start + 249)):$out/episode${episode}_exchange.png" "$open:$out/episode${episode}_choices.png"
+  shot "episode$episode" "$chapter" "$button" "$(at_scene 605) tap 60 60\n" \
+    "$(at_scene 405):$out/episode${episode}_exchange.png" "$(at_scene 600):$out/episode${episode}_exchange2.png" \
+    "$(at_scene 637):$out/episode${episode}_choices.png"
 done
+# Episode 1's opening narration; the tap cue in an episode whose balloons stand free.
+shot opening 1 A1 "" "$(at_scene 150):$out/episode1_opening.png"
+# Episode 13 opens at night, a calendar and two glasses of tea by the lamp.
+shot opening13 3 A3 "" "$(at_scene 150):$out/episode13_opening.png"
+shot cue 3 A1 "" "$(at_scene 600):$out/tap_cue.png"
 
 # Title, chapter select with chapter 1 chosen and with a lock message, the result screens.
 "$game" --headless --data-dir "$work/title" --frames 40 --screenshot "40:$out/title.png" > /dev/null
@@ -64,6 +72,17 @@ printf '101 tap 700 500\n480 tap @o_level1\n' > "$work/chapter1.replay"
 printf '101 tap 700 500\n480 tap @o_level2\n490 tap @o_bonus_2\n' > "$work/locked.replay"
 "$game" --headless --data-dir "$work/locked" --replay "$work/locked.replay" --frames 500 \
   --screenshot "500:$out/lock_message.png" > /dev/null
+# Chapter select part-way through the story: each chapter chosen in turn, with episodes won,
+# the next one to play and locked ones.
+chapters() {  # name highscore chapter
+  mkdir -p "$work/$1"
+  printf '[score]\nhighscore=%s\n' "$2" > "$work/$1/vn.ini"
+  printf '101 tap 700 500\n480 tap @o_level%s\n' "$3" > "$work/$1.replay"
+  "$game" --headless --data-dir "$work/$1" --replay "$work/$1.replay" --frames 486 \
+    --screenshot "486:$out/$1.png" > /dev/null
+}
+chapters chapter_select_marks 3 1
+for c in 2 3 4; do chapters "chapter_select_$c" 12 "$c"; done
 # Episode 4 at code 23 (B, then C): the classmates' side remarks before the ending.
 side="$work/side.replay"
 { echo "101 tap 700 500"; echo "480 tap @o_level1"; echo "483 tap @A4"

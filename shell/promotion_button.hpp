@@ -1,5 +1,5 @@
-// The promotion button opromosi on the title: a release on it opens the store link set in
-// the settings.
+// The promotion button opromosi (it stands on chapter select): a release on it opens the
+// store link set in the settings, and nothing else.
 #pragma once
 
 #include "engine/instance.hpp"

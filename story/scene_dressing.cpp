@@ -16,6 +16,8 @@ void NarrationPanel::on_tap_pressed(Game& game, const Tap&) {
   kc = std::fmod(kc + 1, 3);
 }
 
+void Balloon::on_create(Game&) { anim_speed = 0; }
+
 void SpeechCaption::on_draw(Game& game) {
   game.draw_text({fonts::story, colors::dark_grey, HAlign::center, 0}, 269, 510, text);
 }

@@ -11,5 +11,6 @@ set(TAVERU_STORY_SOURCES
   story/story_map_svg.cpp
   story/story_text.cpp
   story/story_types.cpp
+  story/tap_cue.cpp
   story/transit.cpp
 )

@@ -44,6 +44,13 @@ std::optional<SpeakerPlacement> speaker_placement(SpeakerSide side, int episode,
   return SpeakerPlacement{bx, by - 12, 250, bx + tag_dx, by - 64};
 }
 
+SpeakerPlacement side_remark_placement(content::Slot slot) {
+  return slot == content::Slot::text_kiri ? SpeakerPlacement{430, 510, 250, 341, 456}
+                                          : SpeakerPlacement{634, 399, 280, 727, 346};
+}
+
+std::string_view side_remark_tag(content::Slot slot) { return slot == content::Slot::text_kiri ? "NUR" : "ANTO"; }
+
 std::optional<std::string_view> speaker_tag(SpeakerSide side, int episode) {
   static constexpr std::array<std::string_view, 15> left = {"MAMA", "OJEK", "AKU", "Pak BUDI", "AKU",
                                                             "AKU",  "DINDA", "AKU", "AKU", "AKU",
@@ -77,9 +84,8 @@ void Speaker::on_draw(Game& game) {
   std::optional<std::string_view> tag;
   if (side_remark()) {
     if (episode != 4) return;
-    const bool kiri = slot_ == content::Slot::text_kiri;
-    place = kiri ? SpeakerPlacement{430, 510, 250, 341, 456} : SpeakerPlacement{634, 399, 280, 727, 346};
-    tag = kiri ? "NUR" : "ANTO";
+    place = side_remark_placement(slot_);
+    tag = side_remark_tag(slot_);
   } else {
     double bx = 0, by = 0;
     if (episode >= 7) {

@@ -23,6 +23,10 @@ struct SpeakerPlacement {
 // balloon at (bx, by). Nothing for episodes outside 1 to 15.
 std::optional<SpeakerPlacement> speaker_placement(SpeakerSide side, int episode, double bx, double by);
 
+// Where a side speaker of episode 4 (text_kiri or text_kanan) draws, and its tag.
+SpeakerPlacement side_remark_placement(content::Slot slot);
+std::string_view side_remark_tag(content::Slot slot);
+
 // The name tag of the left or right speakers of `episode`, or nothing.
 std::optional<std::string_view> speaker_tag(SpeakerSide side, int episode);
 

@@ -9,6 +9,7 @@
 #include "story/scene_director.hpp"
 #include "story/scene_dressing.hpp"
 #include "story/speaker.hpp"
+#include "story/tap_cue.hpp"
 #include "story/transit.hpp"
 
 namespace taveru {
@@ -26,7 +27,7 @@ void register_scene_parts(ObjectRegistry& o) {
   o.add_made<Speaker>("text_kiri", speaker, Slot::text_kiri, SpeakerSide::left);
   o.add_made<Speaker>("text_kanan", speaker, Slot::text_kanan, SpeakerSide::right);
   for (const char* balloon : {"o_bicara_L1", "o_bicara_R1", "o_bicara_L2", "o_bicara_R2"})
-    o.add<Instance>(balloon, {.depth = depths::balloon});
+    o.add<Balloon>(balloon, {.depth = depths::balloon});
   o.add_made<ChoiceButton>("pil_a", {.depth = depths::button}, 1);
   o.add_made<ChoiceButton>("pil_b", {.depth = depths::button}, 2);
   o.add_made<ChoiceButton>("pil_c", {.depth = depths::button}, 3);
@@ -34,6 +35,7 @@ void register_scene_parts(ObjectRegistry& o) {
   o.add<HintButton>("o_petunjuk", {.depth = depths::button});
   o.add<NarrationPanel>("o_cerita", {.depth = depths::panel});
   o.add<SpeechCaption>("bicara_taman", {.depth = depths::text});
+  o.add<TapCue>("o_tap_cue", {.depth = depths::button});
   o.add<Transit>("o_extra");
 }
 

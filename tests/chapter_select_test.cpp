@@ -7,6 +7,7 @@
 #include "platform/ini_file.hpp"
 #include "progress/bonus_button.hpp"
 #include "progress/welcome_text.hpp"
+#include "progress/chapter_select.hpp"
 #include "progress/episode_button.hpp"
 #include "story_test_support.hpp"
 
@@ -121,6 +122,75 @@ TEST(ChapterSelect, BonusEntrySetsItsGlobalsForTheNextScene) {
   EXPECT_EQ(f.g().yutup, 1);
 }
 
+// What this frame draws on an episode button at (x, y): "star", "ring", "badge N" (the
+// number on a locked one), in that order, space-separated.
+std::string marks_on(GameHarness& h, const Instance& button) {
+  bool star = false, ring = false, badge = false;
+  std::string badge_number;
+  auto near = [&](double x, double y) { return std::abs(x - button.x) < 45 && std::abs(y - button.y) < 45; };
+  for (const auto& cmd : h.game->draw_list().commands) {
+    if (const auto* s = std::get_if<SpriteCmd>(&cmd); s && near(s->x, s->y)) {
+      if (s->sprite == "episode_next") ring = true;
+      if (s->sprite == "episode_marks") (s->frame == EpisodeButton::won_mark ? star : badge) = true;
+    }
+    if (const auto* t = std::get_if<TextCmd>(&cmd); t && t->font == "font_label")
+      for (const auto& l : t->lines)
+        if (near(l.x + l.width / 2, l.y)) badge_number = l.text;
+  }
+  std::string out;
+  if (star) out += "star ";
+  if (ring) out += "ring ";
+  if (badge) out += "badge " + badge_number + " ";
+  return out;
+}
+
+TEST(EpisodeButtons, MarksFollowTheProgress) {
+  // highN n: episodes below n won, n the next to play, above n locked with their number.
+  for (const double high : {1.0, 3.0, 7.0, 13.0, 15.0, 16.0}) {
+    TempDir dir;
+    GameHarness h(dir.path());
+    open_chapter_select(h, high);
+    for (int chapter = 1; chapter <= 4; ++chapter) {
+      ASSERT_TRUE(h.tap(chapter_button_types[static_cast<std::size_t>(chapter - 1)]));
+      h.step(1);
+      for (int slot = 1; slot <= 5; ++slot) {
+        const auto entry = episode_entry(chapter, slot);
+        if (!entry) continue;
+        const int e = entry->episode;
+        const std::string expected = e < high ? "star " : e == high ? "ring " : "badge " + std::to_string(e) + " ";
+        EXPECT_EQ(marks_on(h, *h.game->first(episode_button_types[static_cast<std::size_t>(slot - 1)])), expected)
+            << "highN " << high << " episode " << e;
+      }
+    }
+  }
+}
+
+TEST(ChapterSelect, TheChosenChapterStaysMarkedWhileItsRowIsOut) {
+  TempDir dir;
+  GameHarness h(dir.path());
+  open_chapter_select(h, 16);
+  // Which chapter buttons carry the chosen-chapter frame this frame.
+  auto marked = [&] {
+    std::string out;
+    for (const auto& cmd : h.game->draw_list().commands)
+      if (const auto* s = std::get_if<SpriteCmd>(&cmd); s && s->sprite == "chapter_chosen")
+        for (const char* type : chapter_button_types)
+          if (std::abs(s->y - h.game->first(type)->y) < 1) out += std::string(type) + " ";
+    return out;
+  };
+  EXPECT_EQ(marked(), "");
+  ASSERT_TRUE(h.tap("o_level2"));
+  h.step(30);  // long after the pressed look has gone
+  EXPECT_EQ(marked(), "o_level2 ");
+  double x, y;
+  ASSERT_TRUE(h.center_of("o_level3", x, y));
+  h.step(1, press(x, y));
+  h.step(1, release(5, 5));  // chapter 3 selected, but no row of its own: nothing marked
+  EXPECT_EQ(marked(), "");
+  ASSERT_TRUE(h.tap("o_level3"));
+  EXPECT_EQ(marked(), "o_level3 ");
+}
+
 TEST(EpisodeButtons, OpenLockedAndTheLastTapDecides) {
   TempDir dir;
   GameHarness h(dir.path());
@@ -153,6 +223,27 @@ TEST(EpisodeButtons, OpenLockedAndTheLastTapDecides) {
   EXPECT_FALSE(episode_entry(3, 4));
   EXPECT_FALSE(episode_entry(4, 3));
   EXPECT_FALSE(episode_entry(0, 1));
+}
+
+TEST(ChapterSelect, PromotionButtonOnlyOpensItsLink) {
+  TempDir dir;
+  GameHarness h(dir.path());
+  open_chapter_select(h, 3);
+  ASSERT_TRUE(h.tap("o_level1"));
+  h.step(10);
+  const std::string before = h.game->state().to_json();
+  const double row = y_of(h, "op_level");
+  const auto sounds = h.audio.calls().size();
+  ASSERT_TRUE(h.tap("opromosi"));
+  h.step(60);
+  ASSERT_EQ(h.links.opened().size(), 1u);
+  EXPECT_EQ(h.links.opened()[0], settings(*h.game).promotion_link);
+  // Nothing else: the same scene, the same state, the row where it was, no sound.
+  EXPECT_EQ(h.game->scene_name(), "r_level");
+  EXPECT_FALSE(h.game->pending_scene());
+  EXPECT_EQ(h.game->state().to_json(), before);
+  EXPECT_EQ(y_of(h, "op_level"), row);
+  EXPECT_EQ(h.audio.calls().size(), sounds);
 }
 
 TEST(ChapterSelect, BackKeyInTheWelcomeReturnsToTheMenu) {
@@ -207,6 +298,30 @@ TEST(ResultScreens, TapsStayBackLeavesAndRepeatedBackPostpones) {
   last.game->goto_scene("r_menang");
   last.step(2);
   EXPECT_EQ(last.g().highN, 16);
+}
+
+// Whether this frame draws a text line that holds `text`.
+bool draws_line(GameHarness& h, std::string_view text) {
+  for (const auto& cmd : h.game->draw_list().commands)
+    if (const auto* t = std::get_if<TextCmd>(&cmd))
+      for (const auto& l : t->lines)
+        if (l.text.find(text) != std::string::npos) return true;
+  return false;
+}
+
+TEST(ResultScreens, TheWayBackIsToldOnceTheTitleStandsWhole) {
+  // "GAME OVER" stands whole on the screen's frame 10, the win text on frame 46.
+  for (const auto& [scene, complete] : {std::pair{"r_game_over", 10}, std::pair{"r_menang", 46}}) {
+    TempDir dir;
+    GameHarness h(dir.path());
+    h.g().nomor = 3;
+    h.game->goto_scene(scene);
+    while (h.game->scene_frame() < complete + 5) {
+      h.step(1);
+      EXPECT_EQ(draws_line(h, "Kembali (Esc)"), h.game->scene_frame() >= complete)
+          << scene << " frame " << h.game->scene_frame();
+    }
+  }
 }
 
 }  // namespace

@@ -14,8 +14,10 @@ TEST(ContentFit, LabelsFitTheirButtonsAndLinesTheirBalloons) {
   const auto& data = real_game_data();
   SdlFonts fonts(data.fonts);
   const SpriteDef* button = data.sprites.find("pil_b");  // the narrowest pill of the three
-  const SpriteDef* balloon = data.sprites.find("o_bicara_L1");
-  ASSERT_TRUE(button && balloon);
+  ASSERT_TRUE(button);
+  // An exchange balloon's body is 300 x 146 units: its lines have 290 units of width and 90
+  // of height below the name tag.
+  constexpr double balloon_text_width = 290, balloon_text_height = 90;
   const double label_room = button->width - 20;  // the pill's rounded ends
   const double line_height = fonts.line_height("font_agency_16");
   int labels = 0, lines = 0;
@@ -33,9 +35,8 @@ TEST(ContentFit, LabelsFitTheirButtonsAndLinesTheirBalloons) {
       const double wrap = e.slot == Slot::text_kanan ? 280 : e.slot == Slot::text_kiri ? 250
                                                                                         : speaker_placement(side, e.episode, 0, 0)->wrap;
       const auto cmd = layout_text(fonts, {"font_agency_16", colors::white, HAlign::center, wrap}, 0, 0, e.text);
-      // The balloon's text area starts 78 units below its top and ends 12 above its bottom.
-      EXPECT_LE(static_cast<double>(cmd.lines.size()) * line_height, balloon->height - 90) << where;
-      for (const auto& l : cmd.lines) EXPECT_LE(l.width, balloon->width - 30) << where;
+      EXPECT_LE(static_cast<double>(cmd.lines.size()) * line_height, balloon_text_height) << where;
+      for (const auto& l : cmd.lines) EXPECT_LE(l.width, balloon_text_width) << where;
       ++lines;
     }
   }

@@ -113,14 +113,19 @@ TEST(Menu, BackKeyClosesFromFrame20AndResetsOnEveryEntry) {
   EXPECT_EQ(reset.g().petunjuk, 0);
 }
 
-TEST(Menu, AdSetUpOnEveryEntryAndPromotionLink) {
+TEST(Menu, AdSetUpOnEveryEntryAndATapOnTheTitleOpensNoLink) {
   TempDir dir;
   GameHarness h(dir.path());
   const std::vector<AdCall> desktop = {{"test-devices", "TEST-DEVICE-EMULATOR"}, {"banner", "top"}};
   EXPECT_EQ(h.ads.calls(), desktop);
-  ASSERT_TRUE(h.tap("opromosi"));
-  ASSERT_EQ(h.links.opened().size(), 1u);
-  EXPECT_EQ(h.links.opened()[0], settings(*h.game).promotion_link);
+  // The promotion button stands on chapter select: a tap on the title where it might be
+  // only runs the start sequence.
+  EXPECT_EQ(h.game->count("opromosi"), 0u);
+  h.step(100);
+  h.step(1, press(940, 100));
+  h.step(1, release(940, 100));
+  EXPECT_TRUE(h.run_until_scene("r_level", 60));
+  EXPECT_TRUE(h.links.opened().empty());
 }
 
 }  // namespace

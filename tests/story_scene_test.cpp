@@ -7,6 +7,7 @@
 #include "story/portrait.hpp"
 #include "story/scene_director.hpp"
 #include "story/speaker.hpp"
+#include "story/story_text.hpp"
 #include "story_test_support.hpp"
 
 namespace taveru::testing {
@@ -153,6 +154,62 @@ TEST(Director, EpisodeOneMamaAndEpisodeFourClassmates) {
     EXPECT_EQ(shown(h, c.type), c.before_210) << c.episode << "/" << c.code << " " << c.type;
     run_to_frame(h, 215);
     EXPECT_EQ(shown(h, c.type), c.after_210) << c.episode << "/" << c.code << " " << c.type;
+  }
+}
+
+bool tap_cue_drawn(GameHarness& h) {
+  for (const auto& cmd : h.game->draw_list().commands)
+    if (const auto* sprite = std::get_if<SpriteCmd>(&cmd); sprite && sprite->sprite == "o_tap_cue") return true;
+  return false;
+}
+
+// Whether the scene waits for the tap that opens the choices with the whole answer on
+// screen, read off the director's flag and the second exchange's answer.
+bool waits_with_answer_complete(GameHarness& h) {
+  const auto* answer = static_cast<const Speaker*>(h.game->first_shown("text_ku2"));
+  const std::string* line = story_text(*h.game, content::Slot::text_ku2);
+  return story::code_kind(current_code(*h.game)) == story::CodeKind::choice && h.g().pilihan == 1 && answer &&
+         line && answer->reveal().tek == *line;
+}
+
+TEST(TapCue, DrawnFromTheCompleteAnswerUntilTheOpeningTapAndNeverAtAnEnding) {
+  struct Row {
+    int episode, code;
+    int tap;         // scene frame of the player's tap
+    int until;       // last scene frame looked at
+    bool expected;   // whether the cue shows at all
+  };
+  const Row rows[] = {
+      {1, 0, 600, 640, true},     // compact balloons
+      {9, 32, 600, 640, true},    // a balloon that the layout places
+      {2, 1, 525, 600, false},    // tapped while the answer is still appearing
+      {3, 222, 600, 619, false},  // both exchanges at an ending: a tap opens nothing
+      {5, 222, 600, 649, false},
+      {7, 11, 400, 459, false},   // one exchange, then the loss
+  };
+  for (const auto& r : rows) {
+    TempDir dir;
+    GameHarness h(dir.path());
+    enter_at(h, r.episode, r.code);
+    const std::string where = "episode " + std::to_string(r.episode) + " code " + std::to_string(r.code);
+    int first = 0, last = 0;
+    while (h.game->scene_frame() < r.until) {
+      const int next = h.game->scene_frame() + 1;
+      h.step(1, next == r.tap ? press(60, 60) : next == r.tap + 1 ? release(60, 60) : FrameInput{});
+      ASSERT_EQ(tap_cue_drawn(h), waits_with_answer_complete(h)) << where << " frame " << next;
+      if (tap_cue_drawn(h)) {
+        if (first == 0) first = next;
+        last = next;
+      }
+    }
+    EXPECT_EQ(first != 0, r.expected) << where;
+    if (r.expected) {
+      // An answer of L characters stands whole on its (L+1)-th frame; the tap hides it.
+      const std::string* line = story_text(*h.game, content::Slot::text_ku2);
+      ASSERT_NE(line, nullptr);
+      EXPECT_EQ(first, 520 + static_cast<int>(utf8::length(*line))) << where;
+      EXPECT_EQ(last, r.tap - 1) << where;
+    }
   }
 }
 
