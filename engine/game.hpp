@@ -27,9 +27,9 @@
 #include "engine/sprite_catalog.hpp"
 #include "engine/text_layout.hpp"
 #include "engine/trace.hpp"
-#include "platform/ads.hpp"
-#include "platform/audio.hpp"
-#include "platform/link_opener.hpp"
+#include "engine/ads.hpp"
+#include "engine/audio.hpp"
+#include "engine/link_opener.hpp"
 
 namespace taveru {
 
