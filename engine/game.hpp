@@ -22,6 +22,7 @@
 #include "engine/instance.hpp"
 #include "engine/message_box.hpp"
 #include "engine/object_registry.hpp"
+#include "engine/progress_storage.hpp"
 #include "engine/random.hpp"
 #include "engine/scene_def.hpp"
 #include "engine/sprite_catalog.hpp"
@@ -40,6 +41,7 @@ struct Services {
   Audio* audio = nullptr;
   Ads* ads = nullptr;
   LinkOpener* links = nullptr;
+  ProgressStorage* storage = nullptr;  // none: progress lives only as long as the run
 };
 
 struct GameSetup {
@@ -104,6 +106,8 @@ class Game {
   void stop_sound(std::string_view name);
   void stop_all_sounds();
   Ads& ads() { return *services_.ads; }
+  // Where progress is kept between runs; nullptr when nowhere.
+  ProgressStorage* progress_storage() { return services_.storage; }
   void open_link(std::string_view url);
   void message_box(std::string text);
   const MessageBoxStack& message_boxes() const { return message_boxes_; }

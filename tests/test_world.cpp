@@ -56,10 +56,11 @@ const app::GameData& real_game_data() {
 GameHarness::GameHarness(const std::filesystem::path& data_dir, FontMetrics* fonts) {
   const auto& data = real_game_data();
   sprites = data.sprites;
-  world_links = {&data.settings, &data.content.table, data_dir / progress_file_name, &data.bonus.texts};
+  storage = std::make_unique<FileStorage>(data_dir / progress_file_name);
+  world_links = {&data.settings, &data.content.table, &data.bonus.texts};
   GameSetup setup{&data.objects, &data.scenes, start_scene, {"o_save_score"}, std::make_unique<World>(world_links)};
   game = std::make_unique<Game>(std::move(setup),
-                                Services{fonts ? fonts : &metrics, &sprites, &audio, &ads, &links});
+                                Services{fonts ? fonts : &metrics, &sprites, &audio, &ads, &links, storage.get()});
   game->trace().keep_lines(true);
   game->start();
 }

@@ -9,6 +9,7 @@
 
 #include "app/game_data.hpp"
 #include "engine/game.hpp"
+#include "platform/file_storage.hpp"
 #include "platform/headless/recording_audio.hpp"
 #include "shell/world.hpp"
 
@@ -81,6 +82,7 @@ class GameHarness {
   RecordingAudio audio;
   Ads ads;
   RecordingLinkOpener links;
+  std::unique_ptr<FileStorage> storage;
   WorldLinks world_links;
   std::unique_ptr<Game> game;
 };
