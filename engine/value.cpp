@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 namespace taveru {
@@ -32,8 +33,22 @@ std::string Value::to_json() const {
 
 std::string format_number(double number) {
   char buffer[64];
+#if defined(__EMSCRIPTEN__)
+  // The browser build's C++ library has no to_chars for doubles: whole numbers print
+  // whole, anything else with the fewest digits that read back as the same number.
+  if (std::isfinite(number) && std::floor(number) == number && std::abs(number) < 1e15) {
+    std::snprintf(buffer, sizeof buffer, "%.0f", number);
+    return buffer;
+  }
+  for (int digits = 1; digits <= 17; ++digits) {
+    std::snprintf(buffer, sizeof buffer, "%.*g", digits, number);
+    if (std::strtod(buffer, nullptr) == number) break;
+  }
+  return buffer;
+#else
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, number);
   return std::string(buffer, result.ptr);
+#endif
 }
 
 std::string json_quote(std::string_view text) {
