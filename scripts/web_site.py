@@ -56,6 +56,28 @@ def icon_svg(root: pathlib.Path) -> str:
             f'<svg x="16" y="176" width="480" height="160" viewBox="{title_vb}">{title}</svg></svg>\n')
 
 
+# What the game reads at start, as (folder or file in the repo, where the game looks for it).
+PACKED = [("assets/sprites", "/assets/sprites"), ("assets/scenes", "/assets/scenes"),
+          ("assets/settings.ini", "/assets/settings.ini"), ("assets/fonts/fonts.toml", "/assets/fonts/fonts.toml"),
+          ("content/episodes", "/content/episodes"), ("content/bonus", "/content/bonus")]
+PACKED_KINDS = {".svg", ".toml", ".ini"}
+
+
+def write_pack(root: pathlib.Path, pack: pathlib.Path) -> list:
+    """The files the game reads at start, one after another; answers [path, start, length] per file."""
+    index, blob = [], bytearray()
+    for source, target in PACKED:
+        src = root / source
+        files = [src] if src.is_file() else sorted(p for p in src.rglob("*") if p.is_file() and p.suffix in PACKED_KINDS)
+        for f in files:
+            data = f.read_bytes()
+            where = target if src.is_file() else target + "/" + f.relative_to(src).as_posix()
+            index.append([where, len(blob), len(data)])
+            blob += data
+    pack.write_bytes(bytes(blob))
+    return index
+
+
 def main() -> int:
     ap = argparse.ArgumentParser()
     ap.add_argument("--root", required=True)
@@ -67,8 +89,9 @@ def main() -> int:
         shutil.rmtree(out)
     out.mkdir(parents=True)
 
-    for name in ("taveru.js", "taveru.wasm", "taveru.data"):
+    for name in ("taveru.js", "taveru.wasm"):
         shutil.copy(program / name, out / name)
+    pack = write_pack(root, out / "assets.pack")
     page = root / "platform" / "web" / "page"
     for name in ("index.html", "page.js", "sw.js"):
         shutil.copy(page / name, out / name)
@@ -102,7 +125,8 @@ def main() -> int:
     for name in sorted(files):
         digest.update((out / (name + ".gz" if files[name]["gz"] else name)).read_bytes())
     cached = sorted(n + ".gz" if files[n]["gz"] else n for n in files) + ["build_info.js"]
-    info = {"version": digest.hexdigest()[:12], "files": files, "fonts": fonts, "sounds": sounds, "cached": cached}
+    info = {"version": digest.hexdigest()[:12], "files": files, "fonts": fonts, "sounds": sounds, "cached": cached,
+            "pack": pack}
     (out / "build_info.js").write_text("self.TAVERU_BUILD = " + json.dumps(info, indent=1) + ";\n", encoding="utf-8")
     total = sum(v["stored"] for v in files.values())
     print(f"web: {len(files)} files, {total / 1024:.0f} KiB as stored, in {out}")

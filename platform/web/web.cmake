@@ -46,20 +46,11 @@ target_link_libraries(taveru_game PRIVATE taveru_warnings)
 
 add_executable(taveru app/web_main.cpp)
 target_link_libraries(taveru PRIVATE taveru_game taveru_warnings)
-# Sprites, scene layouts, settings and texts go into one package; fonts and sounds are
-# loaded by the page itself (font faces, Web Audio).
+# The page fetches the assets itself (scripts/web_site.py packs them) and writes them into
+# the file system before main() runs; fonts and sounds are also the page's (font faces, Web Audio).
 target_link_options(taveru PRIVATE
   -sALLOW_MEMORY_GROWTH=1
   -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_taveru_probe_scene,_taveru_probe_scene_frame,_taveru_probe_center,_taveru_probe_frame,_taveru_probe_frame_cost
+  -sEXPORTED_RUNTIME_METHODS=FS,ccall,addRunDependency,removeRunDependency
   -sENVIRONMENT=web
-  -sFILESYSTEM=1
-  -sEXPORTED_RUNTIME_METHODS=FS,ccall,UTF8ToString
-  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/sprites@/assets/sprites"
-  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/scenes@/assets/scenes"
-  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/settings.ini@/assets/settings.ini"
-  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/fonts/fonts.toml@/assets/fonts/fonts.toml"
-  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content/episodes@/content/episodes"
-  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content/bonus@/content/bonus"
-  "SHELL:--exclude-file *.md"
-  "SHELL:--exclude-file *.cmake"
-  "SHELL:--exclude-file *.cpp")
+  -sFORCE_FILESYSTEM=1)

@@ -49,8 +49,12 @@ void WebCanvas::prepare_scene(Game& game) {
     const SpriteDef* def = sprites_.find(instance->sprite);
     if (!def || instance->xscale == 0 || instance->yscale == 0) continue;
     const double s = std::max(std::abs(instance->xscale), std::abs(instance->yscale));
+    // The frame a shown instance stands at holds the scene back; its other frames (pressed
+    // looks, expressions) follow right after.
+    const int shown_frame = instance->active ? static_cast<int>(instance->frame) : -1;
     for (int f = 0; f < static_cast<int>(def->frames.size()); ++f)
-      prepare_picture(picture(*def, f), def->width * instance->xscale, def->height * instance->yscale, s);
+      prepare_picture(picture(*def, f), def->width * instance->xscale, def->height * instance->yscale, s,
+                      f == shown_frame);
   }
 }
 

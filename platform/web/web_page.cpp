@@ -5,8 +5,8 @@
 
 // clang-format off
 EM_JS(int, js_picture_id, (const char* path), { return taveru.pictures.id(UTF8ToString(path)); });
-EM_JS(void, js_prepare_picture, (int id, double w, double h, double scale), {
-  taveru.pictures.prepare(id, w, h, scale);
+EM_JS(void, js_prepare_picture, (int id, double w, double h, double scale, int now), {
+  taveru.pictures.prepare(id, w, h, scale, now);
 });
 EM_JS(int, js_pictures_pending, (), { return taveru.pictures.pending(); });
 EM_JS(int, js_take_input, (double* out, int max), { return taveru.input.take(HEAPF64, out >> 3, max); });
@@ -44,7 +44,9 @@ void add_event(FrameInput& in, int kind, double x, double y, int id) {
 
 int picture_id(const std::string& path) { return js_picture_id(path.c_str()); }
 
-void prepare_picture(int id, double width, double height, double scale) { js_prepare_picture(id, width, height, scale); }
+void prepare_picture(int id, double width, double height, double scale, bool now) {
+  js_prepare_picture(id, width, height, scale, now ? 1 : 0);
+}
 int pictures_pending() { return js_pictures_pending(); }
 
 FrameInput take_input() {

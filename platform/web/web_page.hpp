@@ -13,8 +13,9 @@ namespace taveru::web {
 // same path always gets the same number.
 int picture_id(const std::string& path);
 // Asks the page to rasterise a picture ahead of its first use, at the size a picture of
-// width x height layout units drawn at `scale` takes on the screen.
-void prepare_picture(int id, double width, double height, double scale);
+// width x height layout units drawn at `scale` takes on the screen. `now`: the scene waits
+// for it (pictures_pending counts it); otherwise it is made soon after.
+void prepare_picture(int id, double width, double height, double scale, bool now);
 // Pictures asked for and not yet ready to draw.
 int pictures_pending();
 

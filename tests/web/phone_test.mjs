@@ -116,7 +116,9 @@ async function main() {
   try {
     // Load figures without the service worker, so every file comes over the network.
     {
-      const { context, page } = await newPhonePage(browser, { serviceWorkers: "block" });
+      const { context, page, player } = await newPhonePage(browser, { serviceWorkers: "block" });
+      await player.cdp.send("Network.enable");
+      await player.cdp.send("Network.setCacheDisabled", { cacheDisabled: true });
       const times = [];
       for (let i = 0; i < 5; i++) {
         await page.goto(url + "?load=" + i);
@@ -127,7 +129,7 @@ async function main() {
       figures.files = await page.evaluate(() => performance.getEntriesByType("resource")
         .concat(performance.getEntriesByType("navigation"))
         .map((e) => ({ file: new URL(e.name).pathname.slice(1) || "index.html", transfer: e.transferSize, body: e.encodedBodySize })));
-      figures.totalBytes = figures.files.reduce((n, f) => n + f.body, 0);
+      figures.totalTransferBytes = figures.files.reduce((n, f) => n + f.transfer, 0);
       await context.close();
     }
 
@@ -136,7 +138,7 @@ async function main() {
     await firstFrame(page);
     await player.untilScene("r_menu");
     await player.untilSceneFrame(100);
-    await page.screenshot({ path: path.join(shots, "phone_title.png") });
+    await page.screenshot({ scale: "css", path: path.join(shots, "phone_title.png") });
     check(errors.length === 0, "the title shows with no console error" + (errors.length ? ": " + errors.join(" | ") : ""));
 
     // Title -> chapter select -> chapter 1 -> episode 1, all by touch.
@@ -154,7 +156,7 @@ async function main() {
       await player.untilSceneFrame(520);
       await player.touchLayout(60, 60);
       await player.untilSceneFrame(560);
-      if (pick === 0) await page.screenshot({ path: path.join(shots, "phone_episode.png") });
+      if (pick === 0) await page.screenshot({ scale: "css", path: path.join(shots, "phone_episode.png") });
       await player.touchType("pil_b");
       // The pick passes through the one-frame transit scene and opens the episode afresh.
       if (pick < 2) await player.until("the next scene code", `taveru.probe.scene() === "r_kamar" && taveru.probe.sceneFrame() < 100`);
@@ -162,7 +164,7 @@ async function main() {
     figures.episodeFrameMs = Number((await page.evaluate(() => taveru.probe.frameCost(false))).toFixed(3));
     await player.untilScene("r_menang");
     await page.waitForTimeout(1500);
-    await page.screenshot({ path: path.join(shots, "phone_win.png") });
+    await page.screenshot({ scale: "css", path: path.join(shots, "phone_win.png") });
     reached("episode 1 played to its win by touch");
     const saved = await page.evaluate(() => localStorage.getItem("taveru/vn.ini"));
     check(/highscore\s*=\s*2/.test(saved || ""), "the win is kept in local storage: " + JSON.stringify(saved));
@@ -177,7 +179,7 @@ async function main() {
     await player.touchType("o_level1");
     await page.waitForTimeout(300);
     check(await page.evaluate(() => taveru.probe.frameOf("A2")) === 3, "after a reload episode 2 is open");
-    await page.screenshot({ path: path.join(shots, "phone_chapter.png") });
+    await page.screenshot({ scale: "css", path: path.join(shots, "phone_chapter.png") });
 
     // Two fingers at once are two pointers, each with its own id from press to release.
     await page.evaluate(() => {
@@ -208,7 +210,7 @@ async function main() {
     await page.setViewportSize({ width: 390, height: 844 });
     await page.waitForTimeout(300);
     check(await page.locator("#turn").isVisible(), "a portrait phone shows the turn message");
-    await page.screenshot({ path: path.join(shots, "phone_portrait.png") });
+    await page.screenshot({ scale: "css", path: path.join(shots, "phone_portrait.png") });
     await page.setViewportSize(PHONE.viewport);
     check(!(await page.locator("#turn").isVisible()), "turned back to landscape, the game shows again");
 

@@ -58,17 +58,34 @@
         const bytes = Module.FS.readFile(this.paths[id]);
         const url = URL.createObjectURL(new Blob([bytes], { type: "image/svg+xml" }));
         const img = new Image();
+        // Loaded, not decoded: decoding would rasterise the picture at its own size first.
+        e.loading = new Promise((resolve, reject) => {
+          img.onload = () => { e.image = img; URL.revokeObjectURL(url); resolve(img); };
+          img.onerror = () => { URL.revokeObjectURL(url); reject(new Error("unreadable")); };
+        });
         img.src = url;
-        e.loading = img.decode().then(() => { e.image = img; URL.revokeObjectURL(url); return img; });
       }
       return e.loading;
     },
-    request(id, pw, ph) {
+    // The picture at this size, or null while it is being made. `counted` requests are the
+    // ones pending() answers for; the others wait until those are done, then follow.
+    later: [],
+    request(id, pw, ph, counted = true) {
       const e = this.entries[id];
       const key = pw + "x" + ph;
-      if (e.sizes.has(key)) return e.sizes.get(key);
+      const deferred = this.later.findIndex((l) => l.e === e && l.key === key);
+      if (deferred >= 0 && counted) this.later.splice(deferred, 1);  // needed now after all
+      else if (e.sizes.has(key)) return e.sizes.get(key);
       e.sizes.set(key, null);
-      this.waiting++;
+      if (!counted) {
+        this.later.push({ e, key, make: () => this.make(e, id, key, pw, ph, false) });
+        return null;
+      }
+      this.make(e, id, key, pw, ph, counted);
+      return null;
+    },
+    make(e, id, key, pw, ph, counted) {
+      if (counted) this.waiting++;
       this.image(id).then((img) => {
         const c = document.createElement("canvas");
         c.width = pw; c.height = ph;
@@ -77,11 +94,19 @@
         e.best = c;
       }).catch(() => {
         console.warn("PICTURE: [" + this.paths[id] + "] the browser could not draw it");
-      }).finally(() => { this.waiting--; });
-      return null;
+      }).finally(() => {
+        if (counted) this.waiting--;
+      });
     },
-    prepare(id, w, h, hint) { const [pw, ph] = this.size(w, h, hint); this.request(id, pw, ph); },
+    prepare(id, w, h, hint, now) { const [pw, ph] = this.size(w, h, hint); this.request(id, pw, ph, now !== 0); },
     pending() { return this.waiting; },
+    // Called after each frame: the browser reads SVG files on the page's own thread, so the
+    // pictures wanted later are made a couple at a time, between frames, once nothing the
+    // screen needs now is waiting.
+    afterFrame() {
+      if (this.waiting > 0) return;
+      for (const l of this.later.splice(0, 2)) l.make();
+    },
   };
 
   // --- canvas: the draw list, in layout units under the view's transform ------------------
@@ -103,6 +128,7 @@
     },
     end() {
       ctx.restore();
+      pictures.afterFrame();
       if (!firstFrameAt) {
         firstFrameAt = performance.now();
         window.taveruFirstFrameMs = firstFrameAt;
@@ -379,22 +405,48 @@
 
   window.taveru = { view, pictures, canvas, fonts, audio, input, storage, openLink, ended, probe };
 
-  // --- start: the program, its data package and the fonts, fetched side by side ------------
+  // --- start: everything fetched side by side ------------------------------------------
+  // The program compiles while it downloads; the asset pack (sprites, layouts, settings and
+  // texts) and the fonts go into the game's file system before main() runs.
   const started = performance.now();
-  Promise.all([fetchBuildFile("taveru.wasm"), fetchBuildFile("taveru.data"), fonts.load()]).then(([wasm, data]) => {
-    window.Module = {
-      wasmBinary: wasm,
-      getPreloadedPackage: () => data,
-      preRun: [() => fonts.install(Module.FS)],
-      print: (line) => console.log(line),
-      printErr: (line) => console.warn(line),
-    };
-    const script = document.createElement("script");
-    script.src = "taveru.js";
-    document.body.appendChild(script);
-  }).catch((e) => {
-    console.error("TAVERU could not load: " + e.message);
+  const wasmGz = build.files["taveru.wasm"].gz;
+  const program = fetch(wasmGz ? "taveru.wasm.gz" : "taveru.wasm").then((r) => {
+    if (!r.ok) throw new Error("taveru.wasm: " + r.status);
+    const wasm = wasmGz ? r.body.pipeThrough(new DecompressionStream("gzip")) : r.body;
+    return WebAssembly.compileStreaming(new Response(wasm, { headers: { "Content-Type": "application/wasm" } }));
   });
+  const assets = Promise.all([fetchBuildFile("assets.pack"), fonts.load()]);
+  const fail = (e) => console.error("TAVERU could not load: " + (e && e.message ? e.message : e));
+  window.Module = {
+    instantiateWasm(imports, receive) {
+      program.then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
+        .catch(fail);
+      return {};
+    },
+    preRun: [() => {
+      Module.addRunDependency("taveru-assets");
+      assets.then(([pack]) => {
+        unpack(Module.FS, pack);
+        fonts.install(Module.FS);
+        Module.removeRunDependency("taveru-assets");
+      }).catch(fail);
+    }],
+    print: (line) => console.log(line),
+    printErr: (line) => console.warn(line),
+  };
+  const script = document.createElement("script");
+  script.src = "taveru.js";
+  script.onerror = () => fail(new Error("taveru.js did not load"));
+  document.body.appendChild(script);
+
+  // The pack is the files one after another; build_info lists each path, start and length.
+  function unpack(FS, pack) {
+    const bytes = new Uint8Array(pack);
+    for (const [file, start, length] of build.pack) {
+      FS.mkdirTree(file.slice(0, file.lastIndexOf("/")));
+      FS.writeFile(file, bytes.subarray(start, start + length));
+    }
+  }
   window.taveruLoadStarted = started;
 
   if ("serviceWorker" in navigator) {
