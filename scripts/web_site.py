@@ -36,7 +36,8 @@ def subset_fonts(root: pathlib.Path, out: pathlib.Path) -> list:
     (out / "fonts").mkdir(parents=True, exist_ok=True)
     for name in files:
         subprocess.run(["pyftsubset", str(root / "assets" / "fonts" / name), "--text=" + text,
-                        "--layout-features=*", "--output-file=" + str(out / "fonts" / name)], check=True)
+                        "--layout-features=*", "--drop-tables+=Silf,Silt,Sill,Glat,Gloc,Feat",
+                        "--output-file=" + str(out / "fonts" / name)], check=True)
     return files
 
 

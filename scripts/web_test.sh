@@ -10,4 +10,5 @@ if ! command -v chromium >/dev/null && [ -z "${CHROMIUM:-}" ]; then
   exit 1
 fi
 (cd tests/web && npm ci --no-audit --no-fund --silent)
+node build/web-cmake/taveru_web_checks.js
 node tests/web/phone_test.mjs build/web

@@ -54,3 +54,8 @@ target_link_options(taveru PRIVATE
   -sEXPORTED_RUNTIME_METHODS=FS,ccall,addRunDependency,removeRunDependency
   -sENVIRONMENT=web
   -sFORCE_FILESYSTEM=1)
+
+# Checks of the browser build's own code paths, run under Node.js by scripts/web_test.sh.
+add_executable(taveru_web_checks tests/web/number_text_check.cpp)
+target_link_libraries(taveru_web_checks PRIVATE taveru_game taveru_warnings)
+target_link_options(taveru_web_checks PRIVATE -sENVIRONMENT=node -sWASM=1 -sSINGLE_FILE=1)

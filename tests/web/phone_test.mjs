@@ -206,6 +206,21 @@ async function main() {
     const backSeen = await page.evaluate(() => window.seen);
     check(backSeen.every(([k]) => k === 2 || k === 3), "the back button returns to the menu without a tap: " + JSON.stringify(backSeen));
 
+    // The back key on the title ends the game, and the page goes back to its start: a
+    // fresh game on the title that goes on running, never a dead page.
+    await player.untilSceneFrame(60);
+    await page.evaluate(() => {
+      window.endedCount = 0;
+      const ended = taveru.ended;
+      taveru.ended = () => { window.endedCount++; ended(); };
+    });
+    await player.touch(box.x + box.width / 2, box.y + box.height / 2);
+    await player.until("the game to end", "window.endedCount === 1", 10000);
+    const frameAfterEnd = await page.evaluate(() => taveru.probe.sceneFrame());
+    await page.waitForTimeout(500);
+    check(await player.scene() === "r_menu" && await page.evaluate(() => taveru.probe.sceneFrame()) > frameAfterEnd,
+          "ending the game on the title starts it afresh on the title");
+
     // Portrait asks to be turned.
     await page.setViewportSize({ width: 390, height: 844 });
     await page.waitForTimeout(300);
