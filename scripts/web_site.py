@@ -79,11 +79,23 @@ def write_pack(root: pathlib.Path, pack: pathlib.Path) -> list:
     return index
 
 
+def start_pictures(root: pathlib.Path, scene: str) -> list:
+    """Frame 0 of every sprite named like an object type of the start scene's layout: what the
+    first frame shows, so the page can read those pictures while the program compiles."""
+    layout = (root / "assets" / "scenes" / (scene + ".toml")).read_text(encoding="utf-8")
+    paths = []
+    for kind in dict.fromkeys(re.findall(r'^type\s*=\s*"([^"]+)"', layout, re.M)):
+        if (root / "assets" / "sprites" / kind / "0.svg").is_file():
+            paths.append("/assets/sprites/" + kind + "/0.svg")
+    return paths
+
+
 def main() -> int:
     ap = argparse.ArgumentParser()
     ap.add_argument("--root", required=True)
     ap.add_argument("--program", required=True, help="folder holding taveru.js, .wasm and .data")
     ap.add_argument("--out", required=True)
+    ap.add_argument("--start-scene", default="r_menu", help="the scene the game opens with")
     a = ap.parse_args()
     root, program, out = pathlib.Path(a.root), pathlib.Path(a.program), pathlib.Path(a.out)
     if out.exists():
@@ -127,7 +139,7 @@ def main() -> int:
         digest.update((out / (name + ".gz" if files[name]["gz"] else name)).read_bytes())
     cached = sorted(n + ".gz" if files[n]["gz"] else n for n in files) + ["build_info.js"]
     info = {"version": digest.hexdigest()[:12], "files": files, "fonts": fonts, "sounds": sounds, "cached": cached,
-            "pack": pack}
+            "pack": pack, "startPictures": start_pictures(root, a.start_scene)}
     (out / "build_info.js").write_text("self.TAVERU_BUILD = " + json.dumps(info, indent=1) + ";\n", encoding="utf-8")
     total = sum(v["stored"] for v in files.values())
     print(f"web: {len(files)} files, {total / 1024:.0f} KiB as stored, in {out}")

@@ -55,7 +55,8 @@
     image(id) {
       const e = this.entries[id];
       if (!e.loading) {
-        const bytes = Module.FS.readFile(this.paths[id]);
+        const path = this.paths[id];
+        const bytes = packed.get(path) || Module.FS.readFile(path);
         const url = URL.createObjectURL(new Blob([bytes], { type: "image/svg+xml" }));
         const img = new Image();
         // Loaded, not decoded: decoding would rasterise the picture at its own size first.
@@ -415,7 +416,14 @@
     const wasm = wasmGz ? r.body.pipeThrough(new DecompressionStream("gzip")) : r.body;
     return WebAssembly.compileStreaming(new Response(wasm, { headers: { "Content-Type": "application/wasm" } }));
   });
-  const assets = Promise.all([fetchBuildFile("assets.pack"), fonts.load()]);
+  // The pack's files by path, as soon as it is here; the start scene's pictures are read
+  // at once, while the program is still compiling.
+  const packed = new Map();
+  const assets = Promise.all([fetchBuildFile("assets.pack").then((pack) => {
+    const bytes = new Uint8Array(pack);
+    for (const [file, start, length] of build.pack) packed.set(file, bytes.subarray(start, start + length));
+    for (const path of build.startPictures) pictures.image(pictures.id(path)).catch(() => {});
+  }), fonts.load()]);
   const fail = (e) => console.error("TAVERU could not load: " + (e && e.message ? e.message : e));
   window.Module = {
     instantiateWasm(imports, receive) {
@@ -425,8 +433,8 @@
     },
     preRun: [() => {
       Module.addRunDependency("taveru-assets");
-      assets.then(([pack]) => {
-        unpack(Module.FS, pack);
+      assets.then(() => {
+        unpack(Module.FS);
         fonts.install(Module.FS);
         Module.removeRunDependency("taveru-assets");
       }).catch(fail);
@@ -440,11 +448,10 @@
   document.body.appendChild(script);
 
   // The pack is the files one after another; build_info lists each path, start and length.
-  function unpack(FS, pack) {
-    const bytes = new Uint8Array(pack);
-    for (const [file, start, length] of build.pack) {
+  function unpack(FS) {
+    for (const [file, bytes] of packed) {
       FS.mkdirTree(file.slice(0, file.lastIndexOf("/")));
-      FS.writeFile(file, bytes.subarray(start, start + length));
+      FS.writeFile(file, bytes);
     }
   }
   window.taveruLoadStarted = started;
