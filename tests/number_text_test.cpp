@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/value.hpp"
 #include "number_text_cases.hpp"
@@ -12,7 +13,9 @@ namespace {
 TEST(NumberText, ShortestTextThatReadsBack) {
   for (const auto& c : number_text_cases) {
     EXPECT_EQ(format_number(c.value), c.text) << c.value;
-    if (std::isfinite(c.value)) EXPECT_EQ(std::strtod(c.text, nullptr), c.value) << c.text;
+    if (std::isfinite(c.value)) {
+      EXPECT_EQ(std::strtod(c.text, nullptr), c.value) << c.text;
+    }
   }
 }
 
