@@ -221,6 +221,17 @@ async function main() {
     check(await player.scene() === "r_menu" && await page.evaluate(() => taveru.probe.sceneFrame()) > frameAfterEnd,
           "ending the game on the title starts it afresh on the title");
 
+    // The phone's back gesture (history back) and Escape are the back key too.
+    for (const [how, press] of [["history back", () => page.goBack()], ["Escape", () => page.keyboard.press("Escape")]]) {
+      await player.untilSceneFrame(100);
+      await player.touchLayout(700, 500);
+      await player.untilScene("r_level");
+      await player.untilSceneFrame(30);
+      await press();
+      await player.untilScene("r_menu", 10000).catch(() => { /* the check below says so */ });
+      check(await player.scene() === "r_menu", how + " on chapter select returns to the menu");
+    }
+
     // Portrait asks to be turned.
     await page.setViewportSize({ width: 390, height: 844 });
     await page.waitForTimeout(300);
