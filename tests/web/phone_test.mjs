@@ -244,6 +244,14 @@ async function main() {
     await page.evaluate(() => navigator.serviceWorker.ready);
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 10000 })
       .catch(() => page.reload().then(() => page.waitForFunction(() => navigator.serviceWorker.controller !== null)));
+    // Installable to the home screen: the manifest reads cleanly and Chromium finds nothing
+    // missing but a normal profile (test contexts are private ones, which never install).
+    const manifest = await player.cdp.send("Page.getAppManifest");
+    const { installabilityErrors } = await player.cdp.send("Page.getInstallabilityErrors");
+    const blocking = installabilityErrors.filter((e) => e.errorId !== "in-incognito");
+    check(manifest.errors.length === 0 && blocking.length === 0,
+          "the page is installable: " + JSON.stringify({ manifest: manifest.errors, installability: blocking }));
+
     server.kill();
     await new Promise((r) => server.once("exit", r));
     server = null;
