@@ -14,7 +14,7 @@ import subprocess
 import sys
 
 # Files the browser reads itself (HTML, scripts, manifest) stay as they are.
-PLAIN = {"index.html", "page.js", "sw.js", "build_info.js", "manifest.webmanifest", "icon.svg", "taveru.js"}
+PLAIN = {"index.html", "page.js", "sw.js", "build_info.js", "manifest.webmanifest", "icon.svg"}
 # A gzipped copy replaces the file only when it saves at least this much.
 MIN_SAVING = 0.10
 

@@ -181,6 +181,17 @@ async function main() {
     check(await page.evaluate(() => taveru.probe.frameOf("A2")) === 3, "after a reload episode 2 is open");
     await page.screenshot({ scale: "css", path: path.join(shots, "phone_chapter.png") });
 
+    // A bonus game plays in the page too: tic-tac-toe takes a mark by touch.
+    await player.touchType("o_bonus_1");
+    await player.untilScene("r_tic");
+    await player.untilSceneFrame(30);
+    const unmarked = await page.evaluate(() => taveru.probe.frameOf("a22"));
+    await player.touchType("a22");
+    await page.waitForTimeout(300);
+    const marked = await page.evaluate(() => taveru.probe.frameOf("a22"));
+    check(unmarked === 0 && marked !== 0, `tic-tac-toe marks the touched cell (frame ${unmarked} -> ${marked})`);
+    await page.screenshot({ scale: "css", path: path.join(shots, "phone_bonus.png") });
+
     // Two fingers at once are two pointers, each with its own id from press to release.
     await page.evaluate(() => {
       window.seen = [];

@@ -442,10 +442,14 @@
     print: (line) => console.log(line),
     printErr: (line) => console.warn(line),
   };
-  const script = document.createElement("script");
-  script.src = "taveru.js";
-  script.onerror = () => fail(new Error("taveru.js did not load"));
-  document.body.appendChild(script);
+  // The runtime's script, fetched like every build file (so it may come gzipped) and run
+  // from memory; it needs no address of its own, as the page hands it everything it loads.
+  fetchBuildFile("taveru.js").then((code) => {
+    const script = document.createElement("script");
+    script.src = URL.createObjectURL(new Blob([code], { type: "text/javascript" }));
+    script.onerror = () => fail(new Error("taveru.js did not run"));
+    document.body.appendChild(script);
+  }).catch(fail);
 
   // The pack is the files one after another; build_info lists each path, start and length.
   function unpack(FS) {
