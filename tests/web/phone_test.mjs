@@ -255,6 +255,39 @@ async function main() {
     await page.evaluate(() => navigator.serviceWorker.ready);
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 10000 })
       .catch(() => page.reload().then(() => page.waitForFunction(() => navigator.serviceWorker.controller !== null)));
+    // Two players on one phone: with the pen race open (progress 11), two fingers hold both
+    // fingerprint buttons at once, and lifting them lets both go.
+    {
+      const race = await newPhonePage(browser);
+      await race.page.goto(url);
+      await firstFrame(race.page);
+      await race.page.evaluate(() => localStorage.setItem("taveru/vn.ini", "[score]\nhighscore=11\n"));
+      await race.page.reload();
+      const p = race.player;
+      await p.untilScene("r_menu");
+      await p.untilSceneFrame(100);
+      await p.touchLayout(700, 500);
+      await p.untilScene("r_level");
+      await p.untilSceneFrame(326);
+      await p.touchType("o_level3");  // the pen race sits in chapter 3's row
+      await p.touchType("o_bonus_3");
+      await p.untilScene("r_balap");
+      await p.untilSceneFrame(30);
+      const [one, two] = await race.page.evaluate(() => [taveru.probe.where("o_sidik1"), taveru.probe.where("o_sidik2")]);
+      await p.cdp.send("Input.dispatchTouchEvent", { type: "touchStart",
+        touchPoints: [{ x: one.x, y: one.y, id: 1 }, { x: two.x, y: two.y, id: 2 }] });
+      await race.page.waitForTimeout(200);
+      const held = await race.page.evaluate(() => [taveru.probe.frameOf("o_sidik1"), taveru.probe.frameOf("o_sidik2")]);
+      await race.page.screenshot({ scale: "css", path: path.join(shots, "phone_pen_race.png") });
+      await p.cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+      await race.page.waitForTimeout(200);
+      const lifted = await race.page.evaluate(() => [taveru.probe.frameOf("o_sidik1"), taveru.probe.frameOf("o_sidik2")]);
+      check(JSON.stringify(held) === "[1,1]" && JSON.stringify(lifted) === "[0,0]",
+            `two fingers hold both pen-race buttons at once (${JSON.stringify(held)}, lifted ${JSON.stringify(lifted)})`);
+      check(race.errors.length === 0, "the pen race runs with no console error" + (race.errors.length ? ": " + race.errors.join(" | ") : ""));
+      await race.context.close();
+    }
+
     // Installable to the home screen: the manifest reads cleanly and Chromium finds nothing
     // missing but a normal profile (test contexts are private ones, which never install).
     const manifest = await player.cdp.send("Page.getAppManifest");
