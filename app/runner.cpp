@@ -23,6 +23,7 @@
 #include "content/content_dump.hpp"
 #include "content/content_summary.hpp"
 #include "engine/game.hpp"
+#include "platform/file_storage.hpp"
 #include "platform/ini_file.hpp"
 #include "platform/headless/recording_audio.hpp"
 #include "platform/sdl/screenshot.hpp"
@@ -90,6 +91,7 @@ struct Session {
   std::unique_ptr<SdlWindow> window;
   std::unique_ptr<Audio> audio;
   std::unique_ptr<LinkOpener> links;
+  std::unique_ptr<FileStorage> storage;
   Ads ads;
   WorldLinks world_links;
   std::unique_ptr<Game> game;
@@ -230,12 +232,12 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
   if (o.headless) s.links = std::make_unique<RecordingLinkOpener>();
   else s.links = std::make_unique<SdlLinkOpener>();
 
-  s.world_links = {&s.data.settings, &s.data.content.table, *folder / progress_file_name,
-                   &s.data.bonus.texts, o.warp.has_value()};
+  s.storage = std::make_unique<FileStorage>(*folder / progress_file_name);
+  s.world_links = {&s.data.settings, &s.data.content.table, &s.data.bonus.texts, o.warp.has_value()};
   GameSetup setup{&s.data.objects, &s.data.scenes, start_scene, {"o_save_score"},
                   std::make_unique<World>(s.world_links)};
   s.game = std::make_unique<Game>(std::move(setup),
-                                  Services{s.fonts.get(), &s.data.sprites, s.audio.get(), &s.ads, s.links.get()});
+                                  Services{s.fonts.get(), &s.data.sprites, s.audio.get(), &s.ads, s.links.get(), s.storage.get()});
   const int code = run_loop(s, o, replay.get(), out, err);
   session.reset();
   return code;

@@ -22,14 +22,15 @@
 #include "engine/instance.hpp"
 #include "engine/message_box.hpp"
 #include "engine/object_registry.hpp"
+#include "engine/progress_storage.hpp"
 #include "engine/random.hpp"
 #include "engine/scene_def.hpp"
 #include "engine/sprite_catalog.hpp"
 #include "engine/text_layout.hpp"
 #include "engine/trace.hpp"
-#include "platform/ads.hpp"
-#include "platform/audio.hpp"
-#include "platform/link_opener.hpp"
+#include "engine/ads.hpp"
+#include "engine/audio.hpp"
+#include "engine/link_opener.hpp"
 
 namespace taveru {
 
@@ -40,6 +41,7 @@ struct Services {
   Audio* audio = nullptr;
   Ads* ads = nullptr;
   LinkOpener* links = nullptr;
+  ProgressStorage* storage = nullptr;  // none: progress lives only as long as the run
 };
 
 struct GameSetup {
@@ -111,6 +113,8 @@ class Game {
   void stop_sound(std::string_view name);
   void stop_all_sounds();
   Ads& ads() { return *services_.ads; }
+  // Where progress is kept between runs; nullptr when nowhere.
+  ProgressStorage* progress_storage() { return services_.storage; }
   void open_link(std::string_view url);
   void message_box(std::string text);
   const MessageBoxStack& message_boxes() const { return message_boxes_; }

@@ -1,7 +1,9 @@
 set(TAVERU_ENGINE_SOURCES
+  engine/ads.cpp
   engine/effects.cpp
   engine/game.cpp
   engine/instance.cpp
+  engine/link_opener.cpp
   engine/message_box.cpp
   engine/object_registry.cpp
   engine/scene_def.cpp

@@ -2,7 +2,9 @@
 #include "engine/sprite_catalog.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -28,11 +30,25 @@ std::string_view trim(std::string_view s) {
 
 // Parses a leading number; advances `s` past it.
 std::optional<double> take_number(std::string_view& s) {
+#if defined(__EMSCRIPTEN__)
+  // The browser build's C++ library cannot read doubles with from_chars; strtod reads the
+  // same plain decimals once signs, spaces, hex and "inf" are turned away first.
+  if (s.empty() || !(std::isdigit(static_cast<unsigned char>(s[0])) || s[0] == '-' || s[0] == '.')) return std::nullopt;
+  for (const char c : s.substr(0, std::min<std::size_t>(s.size(), 3)))
+    if (c == 'x' || c == 'X' || c == 'i' || c == 'I' || c == 'n' || c == 'N') return std::nullopt;
+  const std::string copy(s.substr(0, 64));
+  char* end = nullptr;
+  const double value = std::strtod(copy.c_str(), &end);
+  if (end == copy.c_str()) return std::nullopt;
+  s.remove_prefix(static_cast<std::size_t>(end - copy.c_str()));
+  return value;
+#else
   double value = 0;
   const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
   if (ec != std::errc()) return std::nullopt;
   s.remove_prefix(static_cast<std::size_t>(end - s.data()));
   return value;
+#endif
 }
 
 // A width or height attribute: a plain number or one in "px". Other units say nothing.

@@ -1,9 +1,8 @@
 include(${CMAKE_CURRENT_LIST_DIR}/sdl/sources.cmake)
 set(TAVERU_PLATFORM_SOURCES
   ${TAVERU_PLATFORM_SDL_SOURCES}
-  platform/ads.cpp
+  platform/file_storage.cpp
   platform/ini_file.cpp
-  platform/link_opener.cpp
   platform/settings.cpp
   platform/headless/recording_audio.cpp
   platform/sdl/sdl_link_opener.cpp

@@ -9,12 +9,16 @@ packages=(
   libtomlplusplus-dev
   clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  emscripten fonttools python3-fonttools chromium
 )
 
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
+# Node.js and npm count when their commands are there, from Debian or elsewhere.
+command -v node >/dev/null || missing+=(nodejs)
+command -v npm >/dev/null || missing+=(npm)
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 if [ "$(id -u)" -eq 0 ]; then

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds TAVERU with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test,
-# then each fuzzer for a few seconds.
+# then each fuzzer for a few seconds, then the web version in a phone-emulating browser.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install_deps.sh
@@ -10,3 +10,5 @@ ctest --preset test
 # The fuzzers, briefly, so they keep building and finding nothing; scripts/fuzz.sh 600 runs
 # them for ten minutes each.
 scripts/fuzz.sh 3
+# The web build played by touch in Chromium (about two minutes).
+scripts/web_test.sh

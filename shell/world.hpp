@@ -1,8 +1,6 @@
 // What every handler of this game can reach besides the runtime: the global variables,
-// the settings, the story texts and where progress is kept.
+// the settings and the texts. Where progress is kept is one of the runtime's services.
 #pragma once
-
-#include <filesystem>
 
 #include "content/bonus_texts.hpp"
 #include "content/content_table.hpp"
@@ -14,7 +12,6 @@ namespace taveru {
 struct WorldLinks {
   const Settings* settings = nullptr;
   const content::ContentTable* content = nullptr;
-  std::filesystem::path progress_file;  // vn.ini in the storage area
   const content::BonusTexts* bonus = nullptr;
   // The store reads vn.ini but never creates or writes it: a writer's warp plays a scene
   // without touching the player's progress.

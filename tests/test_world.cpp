@@ -83,22 +83,23 @@ const app::GameData& real_game_data() {
 
 GameHarness::GameHarness(const std::filesystem::path& data_dir, FontMetrics* fonts) {
   const auto& data = real_game_data();
-  world_links = {&data.settings, &data.content.table, data_dir / progress_file_name, &data.bonus.texts};
-  start(fonts);
+  world_links = {&data.settings, &data.content.table, &data.bonus.texts};
+  start(data_dir, fonts);
 }
 
 GameHarness::GameHarness(const std::filesystem::path& data_dir, const content::ContentTable& story,
                          const content::BonusTexts& bonus) {
-  world_links = {&real_game_data().settings, &story, data_dir / progress_file_name, &bonus};
-  start(nullptr);
+  world_links = {&real_game_data().settings, &story, &bonus};
+  start(data_dir, nullptr);
 }
 
-void GameHarness::start(FontMetrics* fonts) {
+void GameHarness::start(const std::filesystem::path& data_dir, FontMetrics* fonts) {
   const auto& data = real_game_data();
   sprites = data.sprites;
+  storage = std::make_unique<FileStorage>(data_dir / progress_file_name);
   GameSetup setup{&data.objects, &data.scenes, start_scene, {"o_save_score"}, std::make_unique<World>(world_links)};
   game = std::make_unique<Game>(std::move(setup),
-                                Services{fonts ? fonts : &metrics, &sprites, &audio, &ads, &links});
+                                Services{fonts ? fonts : &metrics, &sprites, &audio, &ads, &links, storage.get()});
   game->trace().keep_lines(true);
   game->start();
 }

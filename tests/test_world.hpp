@@ -10,6 +10,7 @@
 
 #include "app/game_data.hpp"
 #include "engine/game.hpp"
+#include "platform/file_storage.hpp"
 #include "platform/headless/recording_audio.hpp"
 #include "shell/world.hpp"
 
@@ -103,11 +104,12 @@ class GameHarness {
   RecordingAudio audio;
   Ads ads;
   RecordingLinkOpener links;
+  std::unique_ptr<FileStorage> storage;
   WorldLinks world_links;
   std::unique_ptr<Game> game;
 
  private:
-  void start(FontMetrics* fonts);
+  void start(const std::filesystem::path& data_dir, FontMetrics* fonts);
 };
 
 // Frame input helpers.

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio.hpp"
+#include "engine/audio.hpp"
 
 namespace taveru {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/audio.hpp"
+#include "engine/audio.hpp"
 
 namespace taveru {
 

@@ -1,7 +1,7 @@
 // Opens links with the system's handler through SDL_OpenURL.
 #pragma once
 
-#include "platform/link_opener.hpp"
+#include "engine/link_opener.hpp"
 
 namespace taveru {
 

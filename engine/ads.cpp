@@ -1,5 +1,5 @@
 // Recording advertising service.
-#include "platform/ads.hpp"
+#include "engine/ads.hpp"
 
 namespace taveru {
 

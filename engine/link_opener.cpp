@@ -1,5 +1,5 @@
 // Link checks and the recording opener.
-#include "platform/link_opener.hpp"
+#include "engine/link_opener.hpp"
 
 namespace taveru {
 

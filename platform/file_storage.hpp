@@ -1,0 +1,26 @@
+// Progress kept in a file on disk: vn.ini in the storage area or under --data-dir, replaced
+// through a flushed temporary file and a rename.
+#pragma once
+
+#include <filesystem>
+
+#include "engine/progress_storage.hpp"
+
+namespace taveru {
+
+class FileStorage final : public ProgressStorage {
+ public:
+  explicit FileStorage(std::filesystem::path file) : file_(std::move(file)) {}
+
+  std::string where() const override { return file_.string(); }
+  void prepare(std::vector<std::string>& warnings) override;
+  std::optional<std::string> load(std::string& why) override;
+  bool save(std::string_view text, std::string& why) override;
+
+  const std::filesystem::path& file() const { return file_; }
+
+ private:
+  std::filesystem::path file_;
+};
+
+}  // namespace taveru

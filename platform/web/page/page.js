@@ -1,0 +1,468 @@
+// The page around the game: loads the build, then answers the game's calls (window.taveru)
+// for drawing, pictures, fonts, input, sound, storage and links. The game itself is C++.
+"use strict";
+
+(function () {
+  const LAYOUT_W = 1024, LAYOUT_H = 680;  // the game's layout size in units
+  const build = window.TAVERU_BUILD;
+  const canvasEl = document.getElementById("game");
+  const ctx = canvasEl.getContext("2d", { alpha: false });
+  const measureCtx = document.createElement("canvas").getContext("2d");
+
+  // Fetches a build file, unpacking it when the build stored it gzipped.
+  async function fetchBuildFile(name) {
+    const entry = build.files[name];
+    const response = await fetch(entry && entry.gz ? name + ".gz" : name);
+    if (!response.ok) throw new Error(name + ": " + response.status);
+    if (!(entry && entry.gz)) return response.arrayBuffer();
+    return new Response(response.body.pipeThrough(new DecompressionStream("gzip"))).arrayBuffer();
+  }
+
+  // --- view: the layout fitted to the screen with letterboxing, at devicePixelRatio -------
+  const view = { scale: 1, ox: 0, oy: 0, dpr: 1 };
+  function fit() {
+    view.dpr = window.devicePixelRatio || 1;
+    const w = Math.max(1, Math.round(window.innerWidth * view.dpr));
+    const h = Math.max(1, Math.round(window.innerHeight * view.dpr));
+    if (canvasEl.width !== w) canvasEl.width = w;
+    if (canvasEl.height !== h) canvasEl.height = h;
+    view.scale = Math.min(w / LAYOUT_W, h / LAYOUT_H);
+    view.ox = (w - LAYOUT_W * view.scale) / 2;
+    view.oy = (h - LAYOUT_H * view.scale) / 2;
+  }
+  window.addEventListener("resize", fit);
+  fit();
+
+  // --- pictures: SVG files from the package, rasterised once per size they are drawn at ---
+  const pictures = {
+    paths: [], byPath: new Map(), entries: [], waiting: 0,
+    id(path) {
+      let id = this.byPath.get(path);
+      if (id === undefined) {
+        id = this.paths.length;
+        this.paths.push(path);
+        this.byPath.set(path, id);
+        this.entries.push({ image: null, loading: null, sizes: new Map() });
+      }
+      return id;
+    },
+    // The pixel size a picture of w x h units at scale `hint` is rasterised at: scales are
+    // rounded up to quarter steps, so a breathing button does not make a picture per frame.
+    size(w, h, hint) {
+      const step = Math.max(0.25, Math.ceil(hint * 4) / 4) / hint;
+      return [Math.max(1, Math.ceil(Math.abs(w) * step * view.scale)), Math.max(1, Math.ceil(Math.abs(h) * step * view.scale))];
+    },
+    image(id) {
+      const e = this.entries[id];
+      if (!e.loading) {
+        const path = this.paths[id];
+        const bytes = packed.get(path) || Module.FS.readFile(path);
+        const url = URL.createObjectURL(new Blob([bytes], { type: "image/svg+xml" }));
+        const img = new Image();
+        // Loaded, not decoded: decoding would rasterise the picture at its own size first.
+        e.loading = new Promise((resolve, reject) => {
+          img.onload = () => { e.image = img; URL.revokeObjectURL(url); resolve(img); };
+          img.onerror = () => { URL.revokeObjectURL(url); reject(new Error("unreadable")); };
+        });
+        img.src = url;
+      }
+      return e.loading;
+    },
+    // The picture at this size, or null while it is being made. `counted` requests are the
+    // ones pending() answers for; the others wait until those are done, then follow.
+    later: [],
+    request(id, pw, ph, counted = true) {
+      const e = this.entries[id];
+      const key = pw + "x" + ph;
+      const deferred = this.later.findIndex((l) => l.e === e && l.key === key);
+      if (deferred >= 0 && counted) this.later.splice(deferred, 1);  // needed now after all
+      else if (e.sizes.has(key)) return e.sizes.get(key);
+      e.sizes.set(key, null);
+      if (!counted) {
+        this.later.push({ e, key, make: () => this.make(e, id, key, pw, ph, false) });
+        return null;
+      }
+      this.make(e, id, key, pw, ph, counted);
+      return null;
+    },
+    make(e, id, key, pw, ph, counted) {
+      if (counted) this.waiting++;
+      this.image(id).then((img) => {
+        const c = document.createElement("canvas");
+        c.width = pw; c.height = ph;
+        c.getContext("2d").drawImage(img, 0, 0, pw, ph);
+        e.sizes.set(key, c);
+        e.best = c;
+      }).catch(() => {
+        console.warn("PICTURE: [" + this.paths[id] + "] the browser could not draw it");
+      }).finally(() => {
+        if (counted) this.waiting--;
+      });
+    },
+    prepare(id, w, h, hint, now) { const [pw, ph] = this.size(w, h, hint); this.request(id, pw, ph, now !== 0); },
+    pending() { return this.waiting; },
+    // Called after each frame: the browser reads SVG files on the page's own thread, so the
+    // pictures wanted later are made a couple at a time, between frames, once nothing the
+    // screen needs now is waiting.
+    afterFrame() {
+      if (this.waiting > 0) return;
+      for (const l of this.later.splice(0, 2)) l.make();
+    },
+  };
+
+  // --- canvas: the draw list, in layout units under the view's transform ------------------
+  let firstFrameAt = 0;
+  const canvas = {
+    begin(r, g, b) {
+      fit();
+      ctx.setTransform(1, 0, 0, 1, 0, 0);
+      ctx.globalAlpha = 1;
+      ctx.fillStyle = "#000";
+      ctx.fillRect(0, 0, canvasEl.width, canvasEl.height);
+      ctx.save();
+      ctx.setTransform(view.scale, 0, 0, view.scale, view.ox, view.oy);
+      ctx.beginPath();
+      ctx.rect(0, 0, LAYOUT_W, LAYOUT_H);
+      ctx.clip();
+      ctx.fillStyle = `rgb(${r},${g},${b})`;
+      ctx.fillRect(0, 0, LAYOUT_W, LAYOUT_H);
+    },
+    end() {
+      ctx.restore();
+      pictures.afterFrame();
+      if (!firstFrameAt) {
+        firstFrameAt = performance.now();
+        window.taveruFirstFrameMs = firstFrameAt;
+        performance.mark("taveru-first-frame");
+      }
+    },
+    sprite(id, x, y, w, h, ox, oy, angle, alpha, hint) {
+      const [pw, ph] = pictures.size(w, h, hint);
+      const e = pictures.entries[id];
+      const picture = pictures.request(id, pw, ph) || e.best;  // an older size while the new one is made
+      if (!picture) return;
+      ctx.save();
+      ctx.globalAlpha = Math.min(1, alpha);
+      ctx.translate(x, y);
+      // The game turns counter-clockwise; the canvas turns clockwise on a y-down screen.
+      if (angle) ctx.rotate(-angle * Math.PI / 180);
+      ctx.scale(Math.sign(w), Math.sign(h));
+      ctx.drawImage(picture, -Math.abs(ox), -Math.abs(oy), Math.abs(w), Math.abs(h));
+      ctx.restore();
+    },
+    text(font, r, g, b, a, x, y, text) {
+      const f = fonts.get(font);
+      ctx.font = f.css;
+      ctx.textBaseline = "alphabetic";
+      ctx.textAlign = "left";
+      ctx.fillStyle = `rgba(${r},${g},${b},${a / 255})`;
+      ctx.fillText(text, x, y + f.ascent);
+    },
+    rect(x, y, w, h, r, g, b, a, filled, t) {
+      ctx.fillStyle = ctx.strokeStyle = `rgba(${r},${g},${b},${a / 255})`;
+      const left = Math.min(x, x + w), top = Math.min(y, y + h), aw = Math.abs(w), ah = Math.abs(h);
+      if (filled) { ctx.fillRect(left, top, aw, ah); return; }
+      // The outline lies inside the rectangle, at least one pixel thick.
+      const th = Math.min(Math.max(t, 1 / view.scale), aw / 2, ah / 2);
+      ctx.fillRect(left, top, aw, th);
+      ctx.fillRect(left, top + ah - th, aw, th);
+      ctx.fillRect(left, top + th, th, ah - 2 * th);
+      ctx.fillRect(left + aw - th, top + th, th, ah - 2 * th);
+    },
+    ellipse(x, y, rx, ry, r, g, b, a, filled, t) {
+      if (rx <= 0 || ry <= 0) return;
+      ctx.fillStyle = `rgba(${r},${g},${b},${a / 255})`;
+      ctx.beginPath();
+      ctx.ellipse(x, y, rx, ry, 0, 0, 2 * Math.PI);
+      if (!filled) {
+        // A band whose outer edge is the ellipse itself.
+        const th = Math.max(t, 1 / view.scale);
+        ctx.ellipse(x, y, Math.max(0, rx - th), Math.max(0, ry - th), 0, 0, 2 * Math.PI, true);
+      }
+      ctx.fill("evenodd");
+    },
+  };
+
+  // --- fonts: the game's TTF files as font faces, measured by the canvas ------------------
+  const fonts = {
+    defs: new Map(),
+    family(file) { return "taveru-" + file.replace(/\.[^.]*$/, ""); },
+    define(name, file, size) {
+      const css = `${size}px "${this.family(file)}"`;
+      measureCtx.font = css;
+      const m = measureCtx.measureText("Hg");
+      this.defs.set(name, { css, size, ascent: m.fontBoundingBoxAscent, line: m.fontBoundingBoxAscent + m.fontBoundingBoxDescent });
+    },
+    get(name) {
+      return this.defs.get(name) || { css: "16px sans-serif", size: 16, ascent: 13, line: 20 };
+    },
+    width(key, text) {
+      measureCtx.font = this.get(key.split("\0")[0]).css;
+      return measureCtx.measureText(text).width;
+    },
+    lineHeight(name) { return this.get(name).line; },
+    bytes: new Map(),  // file -> its TTF, also handed to the game's file system
+    async load() {
+      await Promise.all(build.fonts.map(async (file) => {
+        const bytes = await fetchBuildFile("fonts/" + file);
+        this.bytes.set(file, new Uint8Array(bytes.slice(0)));
+        const face = new FontFace(this.family(file), bytes);
+        document.fonts.add(await face.load());
+      }));
+    },
+    // The game's font table names these files; they stand where it looks for them.
+    install(FS) {
+      FS.mkdirTree("/assets/fonts");
+      for (const [file, bytes] of this.bytes) FS.writeFile("/assets/fonts/" + file, bytes);
+    },
+  };
+
+  // --- sound: Web Audio, unlocked by the first touch or key -------------------------------
+  const audio = {
+    context: null, buffers: new Map(), playing: new Map(),
+    unlock() {
+      if (this.context) { if (this.context.state === "suspended") this.context.resume(); return; }
+      const Context = window.AudioContext || window.webkitAudioContext;
+      if (!Context) return;
+      this.context = new Context();
+      for (const name of build.sounds) {
+        fetchBuildFile("sounds/" + name + ".wav")
+          .then((bytes) => this.context.decodeAudioData(bytes))
+          .then((buffer) => this.buffers.set(name, buffer))
+          .catch(() => console.warn("SOUND: [" + name + "] could not be loaded"));
+      }
+    },
+    play(name) {
+      const buffer = this.buffers.get(name);
+      if (!buffer || !this.context) return;  // before the first touch there is no sound
+      const source = this.context.createBufferSource();
+      source.buffer = buffer;
+      source.connect(this.context.destination);
+      const list = this.playing.get(name) || [];
+      list.push(source);
+      this.playing.set(name, list);
+      source.onended = () => { const l = this.playing.get(name); if (l) l.splice(l.indexOf(source), 1); };
+      source.start();
+    },
+    stop(name) {
+      for (const s of this.playing.get(name) || []) { try { s.stop(); } catch (e) { /* already over */ } }
+      this.playing.delete(name);
+    },
+    stopAll() { for (const name of [...this.playing.keys()]) this.stop(name); },
+  };
+
+  // --- input: pointers (one id per finger), the back key and the keyboard ------------------
+  // Events as [kind, x, y, id]: 0 press, 1 release, 2/3 back down/up, 4/5 space down/up,
+  // 6 letter (x = its code), 7 typed space, 8 erase, 9 enter. Kinds match web_page.cpp.
+  const input = {
+    queue: [], later: [], fingers: [],
+    push(kind, x = 0, y = 0, id = 0) { this.queue.push([kind, x, y, id]); },
+    // A key pressed and let go at once (the back button, the back gesture) is down in one
+    // frame and up in the next, as a real key is.
+    tap(down, up) { this.push(down); this.later.push([up, 0, 0, 0]); },
+    take(heap, index, max) {
+      const n = Math.min(max, this.queue.length);
+      for (let i = 0; i < n; i++) heap.set(this.queue[i], index + 4 * i);
+      this.queue.splice(0, n);
+      this.queue.push(...this.later);
+      this.later = [];
+      return n;
+    },
+    toLayout(e) {
+      return [(e.clientX * view.dpr - view.ox) / view.scale, (e.clientY * view.dpr - view.oy) / view.scale];
+    },
+    // The mouse is pointer 0; every finger gets the lowest free number from 1 while it is down.
+    fingerDown(pointerId) {
+      let slot = this.fingers.indexOf(null);
+      if (slot < 0) { slot = this.fingers.length; this.fingers.push(null); }
+      this.fingers[slot] = pointerId;
+      return slot + 1;
+    },
+    fingerUp(pointerId) {
+      const slot = this.fingers.indexOf(pointerId);
+      if (slot < 0) return -1;
+      this.fingers[slot] = null;
+      return slot + 1;
+    },
+  };
+
+  let firstTouchDone = false;
+  function firstTouch() {
+    audio.unlock();
+    if (firstTouchDone) return;
+    firstTouchDone = true;
+    const root = document.documentElement;
+    if (root.requestFullscreen && !document.fullscreenElement) {
+      root.requestFullscreen({ navigationUI: "hide" }).then(() => {
+        if (screen.orientation && screen.orientation.lock) return screen.orientation.lock("landscape");
+      }).catch(() => { /* the browser said no: the page plays as it is */ });
+    }
+  }
+
+  canvasEl.addEventListener("pointerdown", (e) => {
+    e.preventDefault();
+    firstTouch();
+    if (e.pointerType !== "mouse") canvasEl.setPointerCapture(e.pointerId);
+    else if (e.button !== 0) return;
+    const [x, y] = input.toLayout(e);
+    input.push(0, x, y, e.pointerType === "mouse" ? 0 : input.fingerDown(e.pointerId));
+  });
+  const lift = (e) => {
+    e.preventDefault();
+    const id = e.pointerType === "mouse" ? (e.button === 0 ? 0 : -1) : input.fingerUp(e.pointerId);
+    if (id < 0) return;
+    const [x, y] = input.toLayout(e);
+    input.push(1, x, y, id);
+  };
+  canvasEl.addEventListener("pointerup", lift);
+  canvasEl.addEventListener("pointercancel", lift);
+  for (const type of ["contextmenu", "selectstart", "dragstart", "gesturestart", "dblclick"])
+    document.addEventListener(type, (e) => e.preventDefault());
+  document.addEventListener("touchmove", (e) => e.preventDefault(), { passive: false });
+
+  // The small back button is the page's, not the game's: it never reaches a scene as a tap.
+  const backButton = document.getElementById("back");
+  backButton.addEventListener("pointerdown", (e) => {
+    e.preventDefault();
+    e.stopPropagation();
+    firstTouch();
+    input.tap(2, 3);
+  });
+
+  window.addEventListener("keydown", (e) => {
+    audio.unlock();
+    if (e.ctrlKey || e.altKey || e.metaKey) return;
+    if (e.key === "Escape" || e.key === "GoBack" || e.key === "BrowserBack") {
+      if (!e.repeat) input.push(2);
+    } else if (e.key === " ") {
+      if (!e.repeat) { input.push(4); input.push(7); }
+    } else if (e.key === "Backspace") {
+      input.push(8);
+    } else if (e.key === "Enter") {
+      if (!e.repeat) input.push(9);
+    } else if (/^[a-zA-Z]$/.test(e.key)) {
+      if (!e.repeat) input.push(6, e.key.toUpperCase().charCodeAt(0));
+    } else {
+      return;
+    }
+    e.preventDefault();
+  });
+  window.addEventListener("keyup", (e) => {
+    if (e.key === "Escape" || e.key === "GoBack" || e.key === "BrowserBack") input.push(3);
+    else if (e.key === " ") input.push(5);
+  });
+
+  // The phone's back gesture walks the history: one entry stands above the page's start,
+  // and going back from it is the game's back key, after which it is put back.
+  history.replaceState({ taveru: "start" }, "");
+  history.pushState({ taveru: "game" }, "");
+  window.addEventListener("popstate", () => {
+    input.tap(2, 3);
+    history.pushState({ taveru: "game" }, "");
+  });
+
+  // --- storage and links ----------------------------------------------------------------
+  // Status codes match web_services.cpp: 0 fine, 1 blocked, 3 full.
+  const storage = {
+    load(key) {
+      try { return { status: 0, text: window.localStorage.getItem(key) || "" }; }
+      catch (e) { return { status: 1 }; }
+    },
+    save(key, text) {
+      try { window.localStorage.setItem(key, text); return 0; }
+      catch (e) { return e && e.name === "QuotaExceededError" ? 3 : 1; }
+    },
+  };
+
+  function openLink(url) {
+    window.open(url, "_blank", "noopener");
+    return 1;
+  }
+
+  // The game ended: it starts afresh on its title, and full screen waits for the next touch.
+  function ended() {
+    audio.stopAll();
+    if (document.fullscreenElement && document.exitFullscreen) document.exitFullscreen().catch(() => {});
+    firstTouchDone = false;
+  }
+
+  // Questions a test may ask the running game: the scene, its frame, and where an object
+  // stands on the page in CSS pixels.
+  const probe = {
+    scene: () => Module.ccall("taveru_probe_scene", "string", [], []),
+    sceneFrame: () => Module.ccall("taveru_probe_scene_frame", "number", [], []),
+    frameOf: (type) => Module.ccall("taveru_probe_frame", "number", ["string"], [type]),
+    // Milliseconds one game frame took (step and drawing), on average since the last reset.
+    frameCost: (reset) => Module.ccall("taveru_probe_frame_cost", "number", ["number"], [reset ? 1 : 0]),
+    toPage(x, y) { return { x: (x * view.scale + view.ox) / view.dpr, y: (y * view.scale + view.oy) / view.dpr }; },
+    where(type) {
+      const xy = Module._malloc(16);
+      try {
+        if (!Module.ccall("taveru_probe_center", "number", ["string", "number"], [type, xy])) return null;
+        return this.toPage(Module.HEAPF64[xy >> 3], Module.HEAPF64[(xy >> 3) + 1]);
+      } finally { Module._free(xy); }
+    },
+  };
+
+  window.taveru = { view, pictures, canvas, fonts, audio, input, storage, openLink, ended, probe };
+
+  // --- start: everything fetched side by side ------------------------------------------
+  // The program compiles while it downloads; the asset pack (sprites, layouts, settings and
+  // texts) and the fonts go into the game's file system before main() runs.
+  const started = performance.now();
+  const wasmGz = build.files["taveru.wasm"].gz;
+  const program = fetch(wasmGz ? "taveru.wasm.gz" : "taveru.wasm").then((r) => {
+    if (!r.ok) throw new Error("taveru.wasm: " + r.status);
+    const wasm = wasmGz ? r.body.pipeThrough(new DecompressionStream("gzip")) : r.body;
+    return WebAssembly.compileStreaming(new Response(wasm, { headers: { "Content-Type": "application/wasm" } }));
+  });
+  // The pack's files by path, as soon as it is here; the start scene's pictures are read
+  // at once, while the program is still compiling.
+  const packed = new Map();
+  const assets = Promise.all([fetchBuildFile("assets.pack").then((pack) => {
+    const bytes = new Uint8Array(pack);
+    for (const [file, start, length] of build.pack) packed.set(file, bytes.subarray(start, start + length));
+    for (const path of build.startPictures) pictures.image(pictures.id(path)).catch(() => {});
+  }), fonts.load()]);
+  const fail = (e) => console.error("TAVERU could not load: " + (e && e.message ? e.message : e));
+  window.Module = {
+    instantiateWasm(imports, receive) {
+      program.then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
+        .catch(fail);
+      return {};
+    },
+    preRun: [() => {
+      Module.addRunDependency("taveru-assets");
+      assets.then(() => {
+        unpack(Module.FS);
+        fonts.install(Module.FS);
+        Module.removeRunDependency("taveru-assets");
+      }).catch(fail);
+    }],
+    print: (line) => console.log(line),
+    printErr: (line) => console.warn(line),
+  };
+  // The runtime's script, fetched like every build file (so it may come gzipped) and run
+  // from memory; it needs no address of its own, as the page hands it everything it loads.
+  fetchBuildFile("taveru.js").then((code) => {
+    const script = document.createElement("script");
+    script.src = URL.createObjectURL(new Blob([code], { type: "text/javascript" }));
+    script.onerror = () => fail(new Error("taveru.js did not run"));
+    document.body.appendChild(script);
+  }).catch(fail);
+
+  // The pack is the files one after another; build_info lists each path, start and length.
+  function unpack(FS) {
+    for (const [file, bytes] of packed) {
+      FS.mkdirTree(file.slice(0, file.lastIndexOf("/")));
+      FS.writeFile(file, bytes);
+    }
+  }
+  window.taveruLoadStarted = started;
+
+  if ("serviceWorker" in navigator) {
+    window.addEventListener("load", () => {
+      navigator.serviceWorker.register("sw.js").catch((e) => console.warn("OFFLINE: not available (" + e.message + ")"));
+    });
+  }
+})();

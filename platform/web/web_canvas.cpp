@@ -1,0 +1,88 @@
+// Draw list to canvas. Positions stay in layout units: the page's transform maps them to
+// device pixels, so one command costs one call.
+#include "platform/web/web_canvas.hpp"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/web/web_page.hpp"
+
+// clang-format off
+EM_JS(void, js_begin, (int r, int g, int b), { taveru.canvas.begin(r, g, b); });
+EM_JS(void, js_end, (), { taveru.canvas.end(); });
+EM_JS(void, js_sprite, (int id, double x, double y, double w, double h, double ox, double oy, double angle,
+                        double alpha, double scale_hint), {
+  taveru.canvas.sprite(id, x, y, w, h, ox, oy, angle, alpha, scale_hint);
+});
+EM_JS(void, js_text, (const char* font, int r, int g, int b, int a, double x, double y, const char* text), {
+  taveru.canvas.text(UTF8ToString(font), r, g, b, a, x, y, UTF8ToString(text));
+});
+EM_JS(void, js_rect, (double x, double y, double w, double h, int r, int g, int b, int a, int filled, double t), {
+  taveru.canvas.rect(x, y, w, h, r, g, b, a, filled, t);
+});
+EM_JS(void, js_ellipse, (double x, double y, double rx, double ry, int r, int g, int b, int a, int filled, double t), {
+  taveru.canvas.ellipse(x, y, rx, ry, r, g, b, a, filled, t);
+});
+// clang-format on
+
+namespace taveru::web {
+
+int WebCanvas::picture(const SpriteDef& def, int frame) {
+  if (frame < 0 || frame >= static_cast<int>(def.frames.size())) return -1;
+  auto& ids = ids_[def.name];
+  if (ids.empty()) {
+    for (const auto& file : def.frames) ids.push_back(picture_id(file.string()));
+  }
+  return ids[static_cast<std::size_t>(frame)];
+}
+
+void WebCanvas::render(const DrawList& list) {
+  js_begin(list.clear_color.r, list.clear_color.g, list.clear_color.b);
+  for (const DrawCmd& cmd : list.commands) std::visit([&](const auto& c) { draw(c); }, cmd);
+  js_end();
+}
+
+void WebCanvas::prepare_scene(Game& game) {
+  for (Instance* instance : game.instances()) {
+    const SpriteDef* def = sprites_.find(instance->sprite);
+    if (!def || instance->xscale == 0 || instance->yscale == 0) continue;
+    const double s = std::max(std::abs(instance->xscale), std::abs(instance->yscale));
+    // The frame a shown instance stands at holds the scene back; its other frames (pressed
+    // looks, expressions) follow right after.
+    const int shown_frame = instance->active ? static_cast<int>(instance->frame) : -1;
+    for (int f = 0; f < static_cast<int>(def->frames.size()); ++f)
+      prepare_picture(picture(*def, f), def->width * instance->xscale, def->height * instance->yscale, s,
+                      f == shown_frame);
+  }
+}
+
+void WebCanvas::draw(const SpriteCmd& c) {
+  if (c.xscale == 0 || c.yscale == 0 || c.alpha <= 0) return;
+  const SpriteDef* def = sprites_.find(c.sprite);
+  if (!def) return;
+  const int id = picture(*def, c.frame);
+  if (id < 0) return;
+  // Negative scales mirror the picture about its origin, as on the desktop.
+  js_sprite(id, c.x, c.y, def->width * c.xscale, def->height * c.yscale, def->origin_x * c.xscale,
+            def->origin_y * c.yscale, c.angle, c.alpha, std::max(std::abs(c.xscale), std::abs(c.yscale)));
+}
+
+void WebCanvas::draw(const TextCmd& c) {
+  if (c.color.a == 0) return;
+  for (const TextLine& line : c.lines) {
+    if (line.text.empty()) continue;
+    js_text(c.font.c_str(), c.color.r, c.color.g, c.color.b, c.color.a, line.x, line.y, line.text.c_str());
+  }
+}
+
+void WebCanvas::draw(const RectCmd& c) {
+  js_rect(c.x, c.y, c.w, c.h, c.color.r, c.color.g, c.color.b, c.color.a, c.filled, c.thickness);
+}
+
+void WebCanvas::draw(const EllipseCmd& c) {
+  js_ellipse(c.x, c.y, c.rx, c.ry, c.color.r, c.color.g, c.color.b, c.color.a, c.filled, c.thickness);
+}
+
+}  // namespace taveru::web

@@ -1,0 +1,38 @@
+// Canvas font metrics.
+#include "platform/web/web_fonts.hpp"
+
+#include <emscripten.h>
+
+// clang-format off
+EM_JS(void, js_define_font, (const char* name, const char* file, double size), {
+  taveru.fonts.define(UTF8ToString(name), UTF8ToString(file), size);
+});
+EM_JS(double, js_text_width, (const char* font, const char* text), {
+  return taveru.fonts.width(UTF8ToString(font), UTF8ToString(text));
+});
+EM_JS(double, js_line_height, (const char* font), { return taveru.fonts.lineHeight(UTF8ToString(font)); });
+// clang-format on
+
+namespace taveru::web {
+
+WebFonts::WebFonts(const FontCatalog& catalog) {
+  for (const FontDef& def : catalog.fonts)
+    js_define_font(def.name.c_str(), def.file.filename().string().c_str(), def.size);
+}
+
+double WebFonts::text_width(std::string_view font, std::string_view text) {
+  if (text.empty()) return 0;
+  std::string key(font);
+  key += '\0';
+  key += text;
+  if (const auto it = widths_.find(key); it != widths_.end()) return it->second;
+  if (widths_.size() >= max_cached) widths_.clear();
+  const std::string copy(text);
+  const double w = js_text_width(key.c_str(), copy.c_str());
+  widths_.emplace(std::move(key), w);
+  return w;
+}
+
+double WebFonts::line_height(std::string_view font) { return js_line_height(std::string(font).c_str()); }
+
+}  // namespace taveru::web

@@ -1,0 +1,73 @@
+// Browser services. Local storage answers through a small status code, so a full or blocked
+// storage becomes one "why" and the progress store keeps the run's progress in memory.
+#include "platform/web/web_services.hpp"
+
+#include <emscripten.h>
+
+#include <cstdlib>
+
+// clang-format off
+EM_JS(void, js_play, (const char* name), { taveru.audio.play(UTF8ToString(name)); });
+EM_JS(void, js_stop, (const char* name), { taveru.audio.stop(UTF8ToString(name)); });
+EM_JS(void, js_stop_all, (), { taveru.audio.stopAll(); });
+EM_JS(int, js_open_link, (const char* url), { return taveru.openLink(UTF8ToString(url)); });
+// Answers a malloc'ed copy of the stored text ("" for none), or 0 with *status set:
+// 1 blocked, 2 unreadable.
+EM_JS(char*, js_storage_load, (const char* key, int* status), {
+  const r = taveru.storage.load(UTF8ToString(key));
+  HEAP32[status >> 2] = r.status;
+  if (r.status !== 0) return 0;
+  const n = lengthBytesUTF8(r.text) + 1;
+  const p = _malloc(n);
+  stringToUTF8(r.text, p, n);
+  return p;
+});
+// 0 saved, 1 blocked, 3 full.
+EM_JS(int, js_storage_save, (const char* key, const char* text), {
+  return taveru.storage.save(UTF8ToString(key), UTF8ToString(text));
+});
+// clang-format on
+
+namespace taveru::web {
+
+namespace {
+
+std::string status_text(int status) {
+  switch (status) {
+    case 1: return "the page's local storage is blocked";
+    case 3: return "the page's local storage is full";
+    default: return "the page's local storage cannot be read";
+  }
+}
+
+}  // namespace
+
+void WebAudio::play(std::string_view sound) { js_play(std::string(sound).c_str()); }
+void WebAudio::stop(std::string_view sound) { js_stop(std::string(sound).c_str()); }
+void WebAudio::stop_all() { js_stop_all(); }
+
+bool WebLinkOpener::open(std::string_view url) {
+  if (!is_openable_link(url)) return false;
+  return js_open_link(std::string(url).c_str()) != 0;
+}
+
+std::optional<std::string> WebStorage::load(std::string& why) {
+  int status = 0;
+  char* text = js_storage_load(key_.c_str(), &status);
+  if (text == nullptr) {
+    why = status_text(status);
+    return std::nullopt;
+  }
+  std::string copy(text);
+  std::free(text);
+  return copy;
+}
+
+bool WebStorage::save(std::string_view text, std::string& why) {
+  const int status = js_storage_save(key_.c_str(), std::string(text).c_str());
+  if (status == 0) return true;
+  why = status_text(status);
+  return false;
+}
+
+}  // namespace taveru::web

@@ -1,0 +1,150 @@
+#!/usr/bin/env python3
+"""Puts the browser build together in build/web: the program and its data package, the page,
+the fonts cut down to the characters the game's texts use, the sounds, an icon drawn from
+the title art, the manifest and the service worker's file list. Files that shrink well are
+stored gzipped; the page unpacks them itself, so any static server will do."""
+import argparse
+import gzip
+import hashlib
+import json
+import pathlib
+import re
+import shutil
+import subprocess
+import sys
+
+# Files the browser reads itself (HTML, scripts, manifest) stay as they are.
+PLAIN = {"index.html", "page.js", "sw.js", "build_info.js", "manifest.webmanifest", "icon.svg"}
+# A gzipped copy replaces the file only when it saves at least this much.
+MIN_SAVING = 0.10
+
+
+def used_characters(root: pathlib.Path) -> str:
+    """Every character of the texts, layouts and settings, plus printable ASCII and the ellipsis."""
+    chars = set(chr(c) for c in range(0x20, 0x7F)) | {"\u2026"}
+    for folder in (root / "content", root / "assets" / "scenes"):
+        for f in folder.rglob("*.toml"):
+            chars |= set(f.read_text(encoding="utf-8"))
+    chars |= set((root / "assets" / "settings.ini").read_text(encoding="utf-8"))
+    return "".join(sorted(c for c in chars if c >= " "))
+
+
+def subset_fonts(root: pathlib.Path, out: pathlib.Path) -> list:
+    fonts_toml = (root / "assets" / "fonts" / "fonts.toml").read_text(encoding="utf-8")
+    files = sorted(set(re.findall(r'^file\s*=\s*"([^"]+)"', fonts_toml, re.M)))
+    text = used_characters(root)
+    (out / "fonts").mkdir(parents=True, exist_ok=True)
+    for name in files:
+        subprocess.run(["pyftsubset", str(root / "assets" / "fonts" / name), "--text=" + text,
+                        "--layout-features=*", "--drop-tables+=Silf,Silt,Sill,Glat,Gloc,Feat",
+                        "--output-file=" + str(out / "fonts" / name)], check=True)
+    return files
+
+
+def icon_svg(root: pathlib.Path) -> str:
+    """A square icon: the menu background with the title art across its middle."""
+    def inner(svg: str):
+        m = re.search(r"<svg([^>]*)>(.*)</svg>", svg, re.S)
+        attrs, body = m.group(1), m.group(2)
+        vb = re.search(r'viewBox="([^"]+)"', attrs).group(1)
+        return vb, body
+    bg_vb, bg = inner((root / "assets/sprites/bg_menu/0.svg").read_text(encoding="utf-8"))
+    title_vb, title = inner((root / "assets/sprites/o_judul/0.svg").read_text(encoding="utf-8"))
+    bx, by, bw, bh = (float(v) for v in bg_vb.split())
+    side = min(bw, bh)
+    return ('<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 512 512">'
+            f'<svg x="0" y="0" width="512" height="512" viewBox="{bx + (bw - side) / 2} {by + (bh - side) / 2} {side} {side}">{bg}</svg>'
+            f'<svg x="16" y="176" width="480" height="160" viewBox="{title_vb}">{title}</svg></svg>\n')
+
+
+# What the game reads at start, as (folder or file in the repo, where the game looks for it).
+PACKED = [("assets/sprites", "/assets/sprites"), ("assets/scenes", "/assets/scenes"),
+          ("assets/settings.ini", "/assets/settings.ini"), ("assets/fonts/fonts.toml", "/assets/fonts/fonts.toml"),
+          ("content/episodes", "/content/episodes"), ("content/bonus", "/content/bonus")]
+PACKED_KINDS = {".svg", ".toml", ".ini"}
+
+
+def write_pack(root: pathlib.Path, pack: pathlib.Path) -> list:
+    """The files the game reads at start, one after another; answers [path, start, length] per file."""
+    index, blob = [], bytearray()
+    for source, target in PACKED:
+        src = root / source
+        files = [src] if src.is_file() else sorted(p for p in src.rglob("*") if p.is_file() and p.suffix in PACKED_KINDS)
+        for f in files:
+            data = f.read_bytes()
+            where = target if src.is_file() else target + "/" + f.relative_to(src).as_posix()
+            index.append([where, len(blob), len(data)])
+            blob += data
+    pack.write_bytes(bytes(blob))
+    return index
+
+
+def start_pictures(root: pathlib.Path, scene: str) -> list:
+    """Frame 0 of every sprite named like an object type of the start scene's layout: what the
+    first frame shows, so the page can read those pictures while the program compiles."""
+    layout = (root / "assets" / "scenes" / (scene + ".toml")).read_text(encoding="utf-8")
+    paths = []
+    for kind in dict.fromkeys(re.findall(r'^type\s*=\s*"([^"]+)"', layout, re.M)):
+        if (root / "assets" / "sprites" / kind / "0.svg").is_file():
+            paths.append("/assets/sprites/" + kind + "/0.svg")
+    return paths
+
+
+def main() -> int:
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--root", required=True)
+    ap.add_argument("--program", required=True, help="folder holding taveru.js, .wasm and .data")
+    ap.add_argument("--out", required=True)
+    ap.add_argument("--start-scene", default="r_menu", help="the scene the game opens with")
+    a = ap.parse_args()
+    root, program, out = pathlib.Path(a.root), pathlib.Path(a.program), pathlib.Path(a.out)
+    if out.exists():
+        shutil.rmtree(out)
+    out.mkdir(parents=True)
+
+    for name in ("taveru.js", "taveru.wasm"):
+        shutil.copy(program / name, out / name)
+    pack = write_pack(root, out / "assets.pack")
+    page = root / "platform" / "web" / "page"
+    for name in ("index.html", "page.js", "sw.js"):
+        shutil.copy(page / name, out / name)
+    fonts = subset_fonts(root, out)
+    (out / "sounds").mkdir()
+    sounds = []
+    for wav in sorted((root / "assets" / "sounds").glob("*.wav")):
+        shutil.copy(wav, out / "sounds" / wav.name)
+        sounds.append(wav.stem)
+    (out / "icon.svg").write_text(icon_svg(root), encoding="utf-8")
+    manifest = {
+        "name": "TAVERU", "short_name": "TAVERU", "lang": "id",
+        "description": "Cerita sekolah bercabang dengan lima permainan bonus",
+        "start_url": "./", "scope": "./", "display": "fullscreen", "orientation": "landscape",
+        "background_color": "#000000", "theme_color": "#000000",
+        "icons": [{"src": "icon.svg", "sizes": "any", "type": "image/svg+xml", "purpose": "any"}],
+    }
+    (out / "manifest.webmanifest").write_text(json.dumps(manifest, indent=1) + "\n", encoding="utf-8")
+
+    files = {}
+    for f in sorted(p for p in out.rglob("*") if p.is_file()):
+        name = f.relative_to(out).as_posix()
+        data = f.read_bytes()
+        packed = gzip.compress(data, 9, mtime=0)
+        gz = name not in PLAIN and len(packed) <= len(data) * (1 - MIN_SAVING)
+        if gz:
+            (out / (name + ".gz")).write_bytes(packed)
+            f.unlink()
+        files[name] = {"gz": gz, "bytes": len(data), "stored": len(packed) if gz else len(data)}
+    digest = hashlib.sha256(json.dumps(files, sort_keys=True).encode())
+    for name in sorted(files):
+        digest.update((out / (name + ".gz" if files[name]["gz"] else name)).read_bytes())
+    cached = sorted(n + ".gz" if files[n]["gz"] else n for n in files) + ["build_info.js"]
+    info = {"version": digest.hexdigest()[:12], "files": files, "fonts": fonts, "sounds": sounds, "cached": cached,
+            "pack": pack, "startPictures": start_pictures(root, a.start_scene)}
+    (out / "build_info.js").write_text("self.TAVERU_BUILD = " + json.dumps(info, indent=1) + ";\n", encoding="utf-8")
+    total = sum(v["stored"] for v in files.values())
+    print(f"web: {len(files)} files, {total / 1024:.0f} KiB as stored, in {out}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

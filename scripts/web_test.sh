@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# The browser test: builds the web version, installs the pinned playwright-core from
+# tests/web/package-lock.json and plays the page by touch in Debian's Chromium, emulating a
+# phone. Screenshots go to docs/screenshots/phone_*.png; the figures measured are printed.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/web.sh --build-only >/dev/null
+if ! command -v chromium >/dev/null && [ -z "${CHROMIUM:-}" ]; then
+  echo "web test: no chromium on PATH (scripts/install_deps.sh installs Debian's)" >&2
+  exit 1
+fi
+(cd tests/web && npm ci --no-audit --no-fund --silent)
+node build/web-cmake/taveru_web_checks.js
+node tests/web/phone_test.mjs build/web

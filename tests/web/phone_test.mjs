@@ -1,0 +1,323 @@
+// The web build on a phone: Chromium emulating a phone in landscape (touch, mobile,
+// 844 x 390 at scale 3) plays build/web by real touches, from the title to a won first
+// episode, keeps the progress across a reload, tells two fingers apart, takes the page's
+// back button, asks to be turned in portrait and starts offline from its service worker.
+// Screenshots go to docs/screenshots/phone_*.png; the figures measured are printed.
+//
+//   node tests/web/phone_test.mjs [build/web]
+import { spawn, execFileSync } from "node:child_process";
+import { mkdirSync } from "node:fs";
+import { createServer } from "node:net";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+import { chromium } from "playwright-core";
+
+const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
+const site = path.resolve(process.argv[2] || path.join(repo, "build/web"));
+const shots = path.join(repo, "docs/screenshots");
+const PHONE = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+
+let failures = 0;
+function check(ok, what) {
+  console.log((ok ? "ok   " : "FAIL ") + what);
+  if (!ok) failures++;
+  return ok;
+}
+
+// A step whose waits all came true (a wait that does not throws and fails the run).
+function reached(what) { console.log("ok   " + what); }
+
+function findChromium() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  for (const name of ["chromium", "chromium-browser"]) {
+    try { return execFileSync("which", [name], { encoding: "utf8" }).trim(); } catch { /* next */ }
+  }
+  throw new Error("no chromium on PATH; install Debian's chromium or set CHROMIUM");
+}
+
+function freePort() {
+  return new Promise((resolve) => {
+    const s = createServer();
+    s.listen(0, "127.0.0.1", () => { const { port } = s.address(); s.close(() => resolve(port)); });
+  });
+}
+
+async function startServer(port) {
+  const server = spawn("python3", ["-m", "http.server", String(port), "--bind", "127.0.0.1", "--directory", site],
+                       { stdio: "ignore" });
+  for (let i = 0; i < 100; i++) {
+    try { const r = await fetch(`http://127.0.0.1:${port}/index.html`); if (r.ok) return server; } catch { /* not yet */ }
+    await new Promise((r) => setTimeout(r, 100));
+  }
+  server.kill();
+  throw new Error("the static server did not start");
+}
+
+// --- a player's hands ------------------------------------------------------------------
+class Player {
+  constructor(page, cdp) { this.page = page; this.cdp = cdp; }
+  scene() { return this.page.evaluate(() => taveru.probe.scene()); }
+  // Waits for `test`, a page expression; the game answers questions once it has drawn.
+  async until(what, test, timeout = 60000) {
+    await this.page.waitForFunction(`window.taveruFirstFrameMs > 0 && (${test})`, null, { timeout, polling: 50 })
+      .catch((e) => { throw new Error("waited in vain for " + what + " (" + e.message.split("\n")[0] + ")"); });
+  }
+  untilScene(name, timeout) {
+    return this.until("scene " + name, `taveru.probe.scene() === ${JSON.stringify(name)}`, timeout);
+  }
+  untilSceneFrame(frame) { return this.until("scene frame " + frame, `taveru.probe.sceneFrame() >= ${frame}`); }
+  // One finger down, held for a few game frames as a real tap is, then lifted.
+  async touch(x, y) {
+    await this.cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x, y, id: 1 }] });
+    await this.page.waitForTimeout(120);
+    await this.cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+    await this.page.waitForTimeout(60);
+  }
+  async touchLayout(lx, ly) {
+    const p = await this.page.evaluate(([x, y]) => taveru.probe.toPage(x, y), [lx, ly]);
+    await this.touch(p.x, p.y);
+  }
+  async touchType(type) {
+    await this.until("a shown " + type, `taveru.probe.where(${JSON.stringify(type)}) !== null`);
+    const p = await this.page.evaluate((t) => taveru.probe.where(t), type);
+    await this.touch(p.x, p.y);
+  }
+}
+
+async function newPhonePage(browser, options = {}) {
+  const context = await browser.newContext({ ...PHONE, ...options });
+  const page = await context.newPage();
+  const errors = [];
+  page.on("console", (m) => { if (m.type() === "error") errors.push(m.text()); });
+  page.on("pageerror", (e) => errors.push(e.message));
+  const cdp = await context.newCDPSession(page);
+  return { context, page, errors, player: new Player(page, cdp) };
+}
+
+async function firstFrame(page) {
+  await page.waitForFunction(() => window.taveruFirstFrameMs > 0, null, { timeout: 20000 });
+  return page.evaluate(() => window.taveruFirstFrameMs);
+}
+
+const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
+
+// --- the session -------------------------------------------------------------------------
+async function main() {
+  mkdirSync(shots, { recursive: true });
+  const port = await freePort();
+  const url = `http://127.0.0.1:${port}/`;
+  let server = await startServer(port);
+  const browser = await chromium.launch({
+    executablePath: findChromium(),
+    args: ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+           "--disable-component-update", "--disable-sync", "--autoplay-policy=no-user-gesture-required"],
+  });
+  const figures = {};
+  try {
+    // Load figures without the service worker, so every file comes over the network.
+    {
+      const { context, page, player } = await newPhonePage(browser, { serviceWorkers: "block" });
+      await player.cdp.send("Network.enable");
+      await player.cdp.send("Network.setCacheDisabled", { cacheDisabled: true });
+      const times = [];
+      for (let i = 0; i < 5; i++) {
+        await page.goto(url + "?load=" + i);
+        times.push(await firstFrame(page));
+      }
+      figures.firstFrameMs = times.map((t) => Math.round(t));
+      figures.firstFrameMedianMs = Math.round(median(times));
+      figures.files = await page.evaluate(() => performance.getEntriesByType("resource")
+        .concat(performance.getEntriesByType("navigation"))
+        .map((e) => ({ file: new URL(e.name).pathname.slice(1) || "index.html", transfer: e.transferSize, body: e.encodedBodySize })));
+      figures.totalTransferBytes = figures.files.reduce((n, f) => n + f.transfer, 0);
+      await context.close();
+    }
+
+    const { context, page, errors, player } = await newPhonePage(browser);
+    await page.goto(url);
+    await firstFrame(page);
+    await player.untilScene("r_menu");
+    await player.untilSceneFrame(100);
+    await page.screenshot({ scale: "css", path: path.join(shots, "phone_title.png") });
+    check(errors.length === 0, "the title shows with no console error" + (errors.length ? ": " + errors.join(" | ") : ""));
+
+    // Title -> chapter select -> chapter 1 -> episode 1, all by touch.
+    await player.touchLayout(700, 500);
+    await player.untilScene("r_level");
+    await player.untilSceneFrame(326);
+    await player.touchType("o_level1");
+    await player.touchType("A1");
+    await player.untilScene("r_kamar");
+    reached("touches start the game, pick chapter 1 and open episode 1");
+
+    // Down the B, B, B path to the win, measuring the episode's frames on the way.
+    await page.evaluate(() => taveru.probe.frameCost(true));
+    for (let pick = 0; pick < 3; pick++) {
+      await player.untilSceneFrame(520);
+      await player.touchLayout(60, 60);
+      await player.untilSceneFrame(560);
+      if (pick === 0) await page.screenshot({ scale: "css", path: path.join(shots, "phone_episode.png") });
+      await player.touchType("pil_b");
+      // The pick passes through the one-frame transit scene and opens the episode afresh.
+      if (pick < 2) await player.until("the next scene code", `taveru.probe.scene() === "r_kamar" && taveru.probe.sceneFrame() < 100`);
+    }
+    figures.episodeFrameMs = Number((await page.evaluate(() => taveru.probe.frameCost(false))).toFixed(3));
+    await player.untilScene("r_menang");
+    await page.waitForTimeout(1500);
+    await page.screenshot({ scale: "css", path: path.join(shots, "phone_win.png") });
+    reached("episode 1 played to its win by touch");
+    const saved = await page.evaluate(() => localStorage.getItem("taveru/vn.ini"));
+    check(/highscore\s*=\s*2/.test(saved || ""), "the win is kept in local storage: " + JSON.stringify(saved));
+
+    // Progress survives a reload: chapter select shows episode 2 open.
+    await page.reload();
+    await player.untilScene("r_menu");
+    await player.untilSceneFrame(100);
+    await player.touchLayout(700, 500);
+    await player.untilScene("r_level");
+    await player.untilSceneFrame(326);
+    await player.touchType("o_level1");
+    await page.waitForTimeout(300);
+    check(await page.evaluate(() => taveru.probe.frameOf("A2")) === 3, "after a reload episode 2 is open");
+    await page.screenshot({ scale: "css", path: path.join(shots, "phone_chapter.png") });
+
+    // A bonus game plays in the page too: tic-tac-toe takes a mark by touch.
+    await player.touchType("o_bonus_1");
+    await player.untilScene("r_tic");
+    await player.untilSceneFrame(30);
+    const unmarked = await page.evaluate(() => taveru.probe.frameOf("a22"));
+    await player.touchType("a22");
+    await page.waitForTimeout(300);
+    const marked = await page.evaluate(() => taveru.probe.frameOf("a22"));
+    check(unmarked === 0 && marked !== 0, `tic-tac-toe marks the touched cell (frame ${unmarked} -> ${marked})`);
+    await page.screenshot({ scale: "css", path: path.join(shots, "phone_bonus.png") });
+
+    // Two fingers at once are two pointers, each with its own id from press to release.
+    await page.evaluate(() => {
+      window.seen = [];
+      const push = taveru.input.push.bind(taveru.input);
+      taveru.input.push = (kind, x, y, id) => { window.seen.push([kind, id]); push(kind, x, y, id); };
+    });
+    await player.cdp.send("Input.dispatchTouchEvent", { type: "touchStart",
+      touchPoints: [{ x: 300, y: 380, id: 7 }, { x: 700, y: 380, id: 8 }] });
+    await page.waitForTimeout(100);
+    await player.cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+    await page.waitForTimeout(100);
+    const seen = await page.evaluate(() => window.seen);
+    const pressIds = seen.filter(([k]) => k === 0).map(([, id]) => id);
+    const releaseIds = seen.filter(([k]) => k === 1).map(([, id]) => id).sort();
+    check(pressIds.length === 2 && pressIds[0] !== pressIds[1] && JSON.stringify([...pressIds].sort()) === JSON.stringify(releaseIds),
+          "two touches at once are two pointers: " + JSON.stringify(seen));
+
+    // The page's back button is the back key and never a tap in the scene.
+    await page.evaluate(() => { window.seen = []; });
+    const box = await page.locator("#back").boundingBox();
+    await player.touch(box.x + box.width / 2, box.y + box.height / 2);
+    await player.untilScene("r_menu", 10000);
+    const backSeen = await page.evaluate(() => window.seen);
+    check(backSeen.every(([k]) => k === 2 || k === 3), "the back button returns to the menu without a tap: " + JSON.stringify(backSeen));
+
+    // The back key on the title ends the game, and the page goes back to its start: a
+    // fresh game on the title that goes on running, never a dead page.
+    await player.untilSceneFrame(60);
+    await page.evaluate(() => {
+      window.endedCount = 0;
+      const ended = taveru.ended;
+      taveru.ended = () => { window.endedCount++; ended(); };
+    });
+    await player.touch(box.x + box.width / 2, box.y + box.height / 2);
+    await player.until("the game to end", "window.endedCount === 1", 10000);
+    const frameAfterEnd = await page.evaluate(() => taveru.probe.sceneFrame());
+    await page.waitForTimeout(500);
+    check(await player.scene() === "r_menu" && await page.evaluate(() => taveru.probe.sceneFrame()) > frameAfterEnd,
+          "ending the game on the title starts it afresh on the title");
+
+    // The phone's back gesture (history back) and Escape are the back key too.
+    for (const [how, press] of [["history back", () => page.goBack()], ["Escape", () => page.keyboard.press("Escape")]]) {
+      await player.untilSceneFrame(100);
+      await player.touchLayout(700, 500);
+      await player.untilScene("r_level");
+      await player.untilSceneFrame(30);
+      await press();
+      await player.untilScene("r_menu", 10000).catch(() => { /* the check below says so */ });
+      check(await player.scene() === "r_menu", how + " on chapter select returns to the menu");
+    }
+
+    // Portrait asks to be turned.
+    await page.setViewportSize({ width: 390, height: 844 });
+    await page.waitForTimeout(300);
+    check(await page.locator("#turn").isVisible(), "a portrait phone shows the turn message");
+    await page.screenshot({ scale: "css", path: path.join(shots, "phone_portrait.png") });
+    await page.setViewportSize(PHONE.viewport);
+    check(!(await page.locator("#turn").isVisible()), "turned back to landscape, the game shows again");
+
+    // Offline: the service worker has every file, so a reload starts without the server.
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 10000 })
+      .catch(() => page.reload().then(() => page.waitForFunction(() => navigator.serviceWorker.controller !== null)));
+    // Two players on one phone: with the pen race open (progress 11), two fingers hold both
+    // fingerprint buttons at once, and lifting them lets both go.
+    {
+      const race = await newPhonePage(browser);
+      await race.page.goto(url);
+      await firstFrame(race.page);
+      await race.page.evaluate(() => localStorage.setItem("taveru/vn.ini", "[score]\nhighscore=11\n"));
+      await race.page.reload();
+      const p = race.player;
+      await p.untilScene("r_menu");
+      await p.untilSceneFrame(100);
+      await p.touchLayout(700, 500);
+      await p.untilScene("r_level");
+      await p.untilSceneFrame(326);
+      await p.touchType("o_level3");  // the pen race sits in chapter 3's row
+      await p.touchType("o_bonus_3");
+      await p.untilScene("r_balap");
+      await p.untilSceneFrame(30);
+      const [one, two] = await race.page.evaluate(() => [taveru.probe.where("o_sidik1"), taveru.probe.where("o_sidik2")]);
+      await p.cdp.send("Input.dispatchTouchEvent", { type: "touchStart",
+        touchPoints: [{ x: one.x, y: one.y, id: 1 }, { x: two.x, y: two.y, id: 2 }] });
+      await race.page.waitForTimeout(200);
+      const held = await race.page.evaluate(() => [taveru.probe.frameOf("o_sidik1"), taveru.probe.frameOf("o_sidik2")]);
+      await race.page.screenshot({ scale: "css", path: path.join(shots, "phone_pen_race.png") });
+      await p.cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+      await race.page.waitForTimeout(200);
+      const lifted = await race.page.evaluate(() => [taveru.probe.frameOf("o_sidik1"), taveru.probe.frameOf("o_sidik2")]);
+      check(JSON.stringify(held) === "[1,1]" && JSON.stringify(lifted) === "[0,0]",
+            `two fingers hold both pen-race buttons at once (${JSON.stringify(held)}, lifted ${JSON.stringify(lifted)})`);
+      check(race.errors.length === 0, "the pen race runs with no console error" + (race.errors.length ? ": " + race.errors.join(" | ") : ""));
+      await race.context.close();
+    }
+
+    // Installable to the home screen: the manifest reads cleanly and Chromium finds nothing
+    // missing but a normal profile (test contexts are private ones, which never install).
+    const manifest = await player.cdp.send("Page.getAppManifest");
+    const { installabilityErrors } = await player.cdp.send("Page.getInstallabilityErrors");
+    const blocking = installabilityErrors.filter((e) => e.errorId !== "in-incognito");
+    check(manifest.errors.length === 0 && blocking.length === 0,
+          "the page is installable: " + JSON.stringify({ manifest: manifest.errors, installability: blocking }));
+
+    server.kill();
+    await new Promise((r) => server.once("exit", r));
+    server = null;
+    const before = errors.length;
+    await page.reload();
+    await firstFrame(page);
+    await player.untilScene("r_menu", 20000);
+    check(errors.length === before, "with the server stopped a reload still starts the game" +
+          (errors.length > before ? ": " + errors.slice(before).join(" | ") : ""));
+    await context.close();
+  } finally {
+    await browser.close();
+    if (server) server.kill();
+  }
+  console.log("figures " + JSON.stringify(figures));
+  if (failures) {
+    console.log(failures + " check(s) failed");
+    process.exit(1);
+  }
+}
+
+main().catch((e) => {
+  console.log("FAIL " + (e && e.stack ? e.stack : e));
+  process.exit(1);
+});
