@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, playing and testing TAVERU need, when any is
 # missing. As root it runs apt-get; otherwise it prints the exact command and stops.
+#   scripts/install_deps.sh              everything
+#   scripts/install_deps.sh PACKAGE...   only these (scripts/web.sh names its own)
 set -euo pipefail
 
-packages=(
+packages=("$@")
+[ ${#packages[@]} -gt 0 ] || packages=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libtomlplusplus-dev

@@ -2,7 +2,7 @@
 # Builds TAVERU for the browser into build/web/ and serves it on http://localhost:8000.
 #   scripts/web.sh               build, then serve until Ctrl-C
 #   scripts/web.sh --build-only  build and stop
-# Installs the Debian packages it needs as scripts/install_deps.sh does: with apt-get as
+# Installs the Debian packages it needs through scripts/install_deps.sh: with apt-get as
 # root, else it prints the exact command and stops.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,23 +14,7 @@ case "${1:-}" in
   *) echo "usage: scripts/web.sh [--build-only]" >&2; exit 2 ;;
 esac
 
-packages=(cmake make emscripten libtomlplusplus-dev python3 fonttools python3-fonttools)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  if [ "$(id -u)" -eq 0 ]; then
-    echo "Installing: ${missing[*]}"
-    export DEBIAN_FRONTEND=noninteractive
-    apt-get update -qq
-    apt-get install -y -qq --no-install-recommends "${missing[@]}"
-  else
-    echo "These Debian packages are missing. Install them with:" >&2
-    echo "  sudo apt-get install -y ${missing[*]}" >&2
-    exit 1
-  fi
-fi
+scripts/install_deps.sh cmake make emscripten libtomlplusplus-dev python3 fonttools python3-fonttools
 
 # Debian's emscripten runs its tools with this Python, and its optimiser needs Debian's acorn.
 export EMSDK_PYTHON=/usr/bin/python3

@@ -6,22 +6,12 @@
 
 #include "app/replay.hpp"
 #include "app/runner.hpp"
+#include "program_run.hpp"
 #include "platform/ini_file.hpp"
 #include "test_world.hpp"
 
 namespace taveru::testing {
 namespace {
-
-struct Outcome {
-  int code;
-  std::string out, err;
-};
-
-Outcome invoke(std::vector<std::string> args) {
-  std::ostringstream out, err;
-  const int code = app::run(args, out, err);
-  return {code, out.str(), err.str()};
-}
 
 std::vector<std::string> lines(const std::string& text) {
   std::vector<std::string> out;

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "app/runner.hpp"
+#include "program_run.hpp"
 #include "platform/ini_file.hpp"
 #include "progress/progress_file.hpp"
 #include "test_world.hpp"
@@ -20,17 +21,6 @@ namespace taveru::testing {
 namespace {
 
 using namespace std::string_literals;
-
-struct Outcome {
-  int code;
-  std::string out, err;
-};
-
-Outcome invoke(std::vector<std::string> args) {
-  std::ostringstream out, err;
-  const int code = app::run(args, out, err);
-  return {code, out.str(), err.str()};
-}
 
 std::string slurp(const std::filesystem::path& p) {
   std::ifstream in(p, std::ios::binary);
