@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -338,6 +339,56 @@ TEST_F(PlatformSdl, WindowTurnsEventsIntoLayoutInput) {
   EXPECT_EQ(input.keys, keys);
   EXPECT_TRUE(input.quit);
   EXPECT_TRUE(window->poll_input().empty());
+}
+
+// Two pictures of the same size with the same pixels.
+bool same_picture(const SDL_Surface* a, const SDL_Surface* b) {
+  if (!a || !b || a->w != b->w || a->h != b->h) return false;
+  for (int y = 0; y < a->h; ++y) {
+    const auto* row_a = static_cast<const std::uint8_t*>(a->pixels) + y * a->pitch;
+    const auto* row_b = static_cast<const std::uint8_t*>(b->pixels) + y * b->pitch;
+    if (!std::equal(row_a, row_a + 4 * a->w, row_b)) return false;
+  }
+  return true;
+}
+
+TEST_F(PlatformSdl, WindowSkipsARepeatedFrameAndDrawsAChangedOne) {
+  SpriteCatalog sprites;
+  sprites.add({"halves", {fixtures / "halves.svg"}, 40, 40, 20, 20});
+  std::vector<std::string> errors;
+  SdlFonts fonts(load_font_catalog(assets, errors));
+  SdlImages images(sprites);
+  auto window = SdlWindow::open(fonts, images, RendererChoice::software);
+  ASSERT_NE(window, nullptr);
+  using Picture = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+  const auto shown = [&] { return Picture(window->read_picture(), SDL_FreeSurface); };
+
+  DrawList first;
+  first.clear_color = Color::rgb(0x204060);
+  first.commands.push_back(SpriteCmd{"halves", 0, 200, 300, 2, 2});
+  first.commands.push_back(TextCmd{"font_agency_16", colors::white, {{"Halo semua", 400, 300, 0}}});
+  DrawList typed = first;  // the typewriter's next frame
+  std::get<TextCmd>(typed.commands[1]).lines[0].text = "Halo semua…";
+
+  ASSERT_TRUE(window->present(first));
+  const Picture frame_n = shown();
+  ASSERT_NE(frame_n, nullptr);
+  EXPECT_FALSE(window->present(first));  // nothing changed: not drawn again
+  EXPECT_TRUE(same_picture(shown().get(), frame_n.get())) << "a skipped frame leaves the last picture";
+
+  EXPECT_TRUE(window->present(typed));
+  EXPECT_FALSE(same_picture(shown().get(), frame_n.get())) << "a changed frame is drawn";
+  EXPECT_TRUE(window->present(first));
+  EXPECT_TRUE(same_picture(shown().get(), frame_n.get()));
+
+  // Uncovered by another window: the system may have lost the picture, so it is drawn again.
+  SDL_Event exposed{};
+  exposed.type = SDL_WINDOWEVENT;
+  exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+  SDL_PushEvent(&exposed);
+  window->poll_input();
+  EXPECT_TRUE(window->present(first));
+  EXPECT_FALSE(window->present(first));
 }
 
 TEST(SoundFiles, AreShortMonoSixteenBitAt22050) {

@@ -48,8 +48,14 @@ class SdlWindow {
   // not game input, so it stays out of FrameInput.
   bool take_reload_request() { return std::exchange(reload_requested_, false); }
 
-  // Draws `list` to the window and shows it.
-  void present(const DrawList& list);
+  // Draws `list` to the window and shows it, unless it is the list last drawn, the window
+  // kept its size and nothing asked for a repaint (exposure, lost render targets): then the
+  // picture on screen is already right and the frame costs nothing. True when it drew.
+  bool present(const DrawList& list);
+
+  // What the window shows now, read back from the renderer as ARGB8888; the caller frees
+  // it. Null when the renderer cannot read back.
+  SDL_Surface* read_picture();
 
   // Where the layout sits in the window's pixels, as of the last poll or present.
   const Viewport& viewport() const { return viewport_; }
@@ -78,6 +84,10 @@ class SdlWindow {
   SDL_Renderer* renderer_ = nullptr;
   bool accelerated_ = false;
   Viewport viewport_;
+  // What is on screen: shown_ drawn at shown_viewport_, unless repaint_ says it was lost.
+  DrawList shown_;
+  Viewport shown_viewport_;
+  bool repaint_ = true;
   double mouse_to_pixels_x_ = 1, mouse_to_pixels_y_ = 1;  // window coordinates to renderer pixels
   std::vector<Finger> fingers_;                           // slot i is pointer id 1 + i
   bool reload_requested_ = false;
