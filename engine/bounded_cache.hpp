@@ -45,6 +45,12 @@ class BoundedCache {
     return order_.front().second;
   }
 
+  // Drops every entry.
+  void clear() {
+    index_.clear();
+    order_.clear();
+  }
+
   std::size_t size() const { return order_.size(); }
   std::size_t capacity() const { return capacity_; }
 

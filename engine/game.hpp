@@ -140,6 +140,7 @@ class Game {
   }
   // The layout cache every text of this game goes through.
   const TextLayoutCache& text_layout() const { return text_layout_; }
+  TextLayoutCache& text_layout() { return text_layout_; }
 
   // Bounding box of an instance's sprite in layout units; false when it has none.
   bool bounds(const Instance& instance, double& left, double& top, double& right, double& bottom) const;

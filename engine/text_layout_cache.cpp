@@ -33,6 +33,11 @@ double TextLayoutCache::RememberedWidths::text_width(std::string_view font, std:
   return widths_.insert(key_, metrics_.text_width(font, text));
 }
 
+void TextLayoutCache::clear() {
+  layouts_.clear();
+  widths_.clear();
+}
+
 TextCmd TextLayoutCache::layout(const TextStyle& style, double x, double y, std::string_view text) {
   make_key(key_, widths_.identity(style.font));
   append_number(key_, style.wrap_width);

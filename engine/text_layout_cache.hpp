@@ -29,6 +29,10 @@ class TextLayoutCache {
   // Exactly what layout_text(metrics, style, x, y, text) gives, measured at most once.
   TextCmd layout(const TextStyle& style, double x, double y, std::string_view text);
 
+  // Forgets every layout and width, so what comes next is measured afresh (benchmarks
+  // that must not find last round's results use it).
+  void clear();
+
   // How often the font metrics were asked for a width so far (tests and benchmarks read it).
   std::size_t measurements() const { return widths_.measurements; }
 
@@ -40,6 +44,7 @@ class TextLayoutCache {
     double text_width(std::string_view font, std::string_view text) override;
     double line_height(std::string_view font) override { return metrics_.line_height(font); }
     std::string_view identity(std::string_view font) override { return metrics_.identity(font); }
+    void clear() { widths_.clear(); }
     std::size_t measurements = 0;
 
    private:

@@ -138,6 +138,24 @@ TEST(BoundedCache, DropsTheEntryUsedLongestAgo) {
   ASSERT_NE(cache.find("a"), nullptr);
   EXPECT_EQ(*cache.find("a"), 1);
   EXPECT_EQ(*cache.find("c"), 3);
+
+  cache.clear();
+  EXPECT_EQ(cache.size(), 0u);
+  EXPECT_EQ(cache.find("a"), nullptr);
+  cache.insert("a", 4);  // its key is free again
+  EXPECT_EQ(*cache.find("a"), 4);
+}
+
+TEST(TextLayoutCache, AfterClearingItMeasuresAfreshAndStaysRight) {
+  FixedMetrics metrics;
+  TextLayoutCache cache(metrics);
+  const TextStyle style{"font", colors::white, HAlign::center, 60};
+  const std::string text = "kata demi kata#baris baru";
+  const TextCmd first = cache.layout(style, 10, 20, text);
+  const std::size_t measured = cache.measurements();
+  cache.clear();
+  EXPECT_EQ(cache.layout(style, 10, 20, text), first);
+  EXPECT_EQ(cache.measurements(), 2 * measured);
 }
 
 }  // namespace
