@@ -169,6 +169,88 @@ TEST_F(PlatformSdl, ScreenshotPaintsEveryKindOfCommandInsideTheLayout) {
   EXPECT_EQ(light_pixels(760, 570, 800, 640), 0);  // nothing left of the line's corner
 }
 
+// A software renderer drawing into a surface of its own, as the screenshots do.
+struct SurfaceTarget {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1024, 680, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  ~SurfaceTarget() {
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+  }
+  std::uint32_t at(double px, double py) const {
+    const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + static_cast<int>(py) * surface->pitch;
+    return reinterpret_cast<const std::uint32_t*>(row)[static_cast<int>(px)] & 0xFFFFFF;
+  }
+};
+
+TEST_F(PlatformSdl, SpritesAreRasterisedWhenFirstDrawnAndKeptForEverySizeInUse) {
+  SpriteCatalog sprites;
+  sprites.add({"halves", {fixtures / "halves.svg"}, 40, 40, 20, 20});
+  const fs::path ball = fixtures / "sprites" / "ball";
+  sprites.add({"ball", {ball / "0.svg", ball / "1.svg"}, 40, 40, 20, 20});
+  sprites.add({"lost", {fixtures / "no_such_picture.svg"}, 10, 10, 5, 5});
+  std::vector<std::string> errors;
+  SdlFonts fonts(load_font_catalog(assets, errors));
+  SdlImages images(sprites);
+  SurfaceTarget target;
+  ASSERT_NE(target.renderer, nullptr) << SDL_GetError();
+  DrawListRenderer painter(fonts, images);
+
+  DrawList list;
+  list.commands.push_back(SpriteCmd{"halves", 0, 200, 300});
+  list.commands.push_back(SpriteCmd{"halves", 0, 600, 300});  // the same picture twice
+  list.commands.push_back(SpriteCmd{"ball", 0, 100, 100});
+  list.commands.push_back(SpriteCmd{"ball", 3, 200, 100});  // wraps round to frame 1
+  list.commands.push_back(SpriteCmd{"ball", 1, 300, 100});
+  list.commands.push_back(SpriteCmd{"lost", 0, 400, 100});  // fails once, is not tried again
+  list.commands.push_back(SpriteCmd{"ball", 0, 500, 100, 0, 1});  // zero scale: never drawn
+  EXPECT_EQ(images.rasterised(), 0u) << "nothing before it is drawn";
+
+  const Viewport full = fit_viewport(1024, 680), half = fit_viewport(512, 340);
+  struct Step {
+    const Viewport& at;
+    std::size_t rasterised_after;
+  };
+  const Step steps[] = {{full, 4}, {full, 4}, {half, 8}, {full, 8}, {half, 8}};
+  for (const Step& step : steps) {
+    painter.render(target.renderer, list, step.at);
+    SDL_RenderFlush(target.renderer);
+    EXPECT_EQ(images.rasterised(), step.rasterised_after) << "scale " << step.at.scale;
+    // Rasterised side by side, each picture still lands whole where it belongs.
+    for (const double x : {200.0, 600.0}) {
+      EXPECT_TRUE(near(target.at(step.at.to_pixel_x(x - 10), step.at.to_pixel_y(300)), 0xFF0000)) << x;
+      EXPECT_TRUE(near(target.at(step.at.to_pixel_x(x + 10), step.at.to_pixel_y(300)), 0x0000FF)) << x;
+    }
+  }
+}
+
+TEST_F(PlatformSdl, SpriteTexturesStayWithinTheirPixelBudget) {
+  SpriteCatalog sprites;
+  sprites.add({"halves", {fixtures / "halves.svg"}, 40, 40, 20, 20});
+  const fs::path ball = fixtures / "sprites" / "ball";
+  sprites.add({"ball", {ball / "0.svg"}, 40, 40, 20, 20});
+  std::vector<std::string> errors;
+  SdlFonts fonts(load_font_catalog(assets, errors));
+  SdlImages images(sprites, 2000);  // room for one 40 x 40 picture, not two
+  SurfaceTarget target;
+  ASSERT_NE(target.renderer, nullptr) << SDL_GetError();
+  DrawListRenderer painter(fonts, images);
+  DrawList halves, balls;
+  halves.commands.push_back(SpriteCmd{"halves", 0, 200, 300});
+  balls.commands.push_back(SpriteCmd{"ball", 0, 200, 300});
+
+  const Viewport v = fit_viewport(1024, 680);
+  painter.render(target.renderer, halves, v);
+  painter.render(target.renderer, halves, v);
+  EXPECT_EQ(images.rasterised(), 1u);
+  painter.render(target.renderer, balls, v);  // pushes the halves out
+  painter.render(target.renderer, halves, v);
+  SDL_RenderFlush(target.renderer);
+  EXPECT_EQ(images.rasterised(), 3u);
+  EXPECT_TRUE(near(target.at(190, 300), 0xFF0000)) << "a picture dropped and made again is drawn right";
+  EXPECT_TRUE(near(target.at(210, 300), 0x0000FF));
+}
+
 TEST_F(PlatformSdl, GameFontsMeasureRealTextAndHaveTheEllipsis) {
   std::vector<std::string> errors;
   const FontCatalog catalog = load_font_catalog(assets, errors);

@@ -4,12 +4,23 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <thread>
+#include <variant>
 
 namespace taveru {
 
-SdlImages::SdlImages(const SpriteCatalog& catalog) : catalog_(catalog) {}
+namespace {
+
+// More threads than this gain nothing: a scene has a handful of large pictures.
+constexpr unsigned max_raster_threads = 8;
+
+}  // namespace
+
+SdlImages::SdlImages(const SpriteCatalog& catalog, std::size_t max_pixels)
+    : catalog_(catalog), max_pixels_(max_pixels) {}
 
 SdlImages::~SdlImages() {
   while (!caches_.empty()) forget_renderer(caches_.begin()->first);
@@ -28,60 +39,120 @@ const SpriteDef* SdlImages::find(std::string_view sprite) {
   return def;
 }
 
-SDL_Texture* SdlImages::frame(SDL_Renderer* renderer, const SpriteDef& sprite, int frame, double scale) {
-  if (!renderer || sprite.frames.empty()) return nullptr;
+bool SdlImages::wanted(const SpriteDef& sprite, int frame, double scale, Wanted& out) {
+  if (sprite.frames.empty()) return false;
   const int count = static_cast<int>(sprite.frames.size());
   frame = ((frame % count) + count) % count;
-
-  RendererCache& cache = caches_[renderer];
-  if (cache.scale != scale) {
-    clear(cache);
-    cache.scale = scale;
-  }
-  const std::string key = sprite.name + '#' + std::to_string(frame);
-  if (const auto hit = cache.textures.find(key); hit != cache.textures.end()) return hit->second;
-
-  SDL_Texture*& texture = cache.textures[key];  // stays null if anything below fails
-  const std::string file = sprite.frames[static_cast<std::size_t>(frame)].string();
+  out.file = sprite.frames[static_cast<std::size_t>(frame)].string();
   if (!(sprite.width > 0 && sprite.height > 0)) {
-    report_once(file, "[" + file + "] sprite " + sprite.name + " has no size, not drawn");
-    return nullptr;
+    report_once(out.file, "[" + out.file + "] sprite " + sprite.name + " has no size, not drawn");
+    return false;
   }
-  SDL_RWops* source = SDL_RWFromFile(file.c_str(), "rb");
+  out.width = std::max(1, static_cast<int>(std::lround(sprite.width * scale)));
+  out.height = std::max(1, static_cast<int>(std::lround(sprite.height * scale)));
+  out.key = sprite.name + '#' + std::to_string(frame) + '@' + std::to_string(out.width) + 'x' +
+            std::to_string(out.height);
+  return true;
+}
+
+SdlImages::Raster SdlImages::rasterise(const Wanted& want) {
+  // SDL keeps its error text per thread, so each worker reads its own.
+  Raster raster;
+  SDL_RWops* source = SDL_RWFromFile(want.file.c_str(), "rb");
   if (!source) {
-    report_once(file, "[" + file + "] Failed to open: " + SDL_GetError());
-    return nullptr;
+    raster.error = std::string("Failed to open: ") + SDL_GetError();
+    return raster;
   }
-  const int w = std::max(1, static_cast<int>(std::lround(sprite.width * scale)));
-  const int h = std::max(1, static_cast<int>(std::lround(sprite.height * scale)));
-  SDL_Surface* surface = IMG_LoadSizedSVG_RW(source, w, h);
+  raster.surface = IMG_LoadSizedSVG_RW(source, want.width, want.height);
   SDL_RWclose(source);
-  if (!surface) {
-    report_once(file, "[" + file + "] Failed to rasterise: " + IMG_GetError());
-    return nullptr;
+  if (!raster.surface) raster.error = std::string("Failed to rasterise: ") + IMG_GetError();
+  return raster;
+}
+
+SDL_Texture* SdlImages::lookup(RendererCache& cache, const std::string& key, bool& found) {
+  const auto hit = cache.index.find(key);
+  found = hit != cache.index.end();
+  if (!found) return nullptr;
+  cache.order.splice(cache.order.begin(), cache.order, hit->second);
+  return hit->second->texture;
+}
+
+SDL_Texture* SdlImages::store(SDL_Renderer* renderer, RendererCache& cache, const Wanted& want, Raster raster) {
+  ++rasterised_;
+  SDL_Texture* texture = nullptr;
+  if (!raster.surface) {
+    report_once(want.file, "[" + want.file + "] " + raster.error);
+  } else {
+    texture = SDL_CreateTextureFromSurface(renderer, raster.surface);
+    SDL_FreeSurface(raster.surface);
+    if (!texture) {
+      report_once(want.file, "[" + want.file + "] Failed to make a texture: " + SDL_GetError());
+    } else {
+      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    }
   }
-  texture = SDL_CreateTextureFromSurface(renderer, surface);
-  SDL_FreeSurface(surface);
-  if (!texture) {
-    report_once(file, "[" + file + "] Failed to make a texture: " + SDL_GetError());
-    return nullptr;
+  const std::size_t pixels = texture ? static_cast<std::size_t>(want.width) * want.height : 0;
+  cache.order.push_front({want.key, texture, pixels});
+  cache.index[want.key] = cache.order.begin();
+  cache.pixels += pixels;
+  // The newest entry always stays, however large it is.
+  while (cache.pixels > max_pixels_ && cache.order.size() > 1) {
+    Entry& oldest = cache.order.back();
+    if (oldest.texture) SDL_DestroyTexture(oldest.texture);
+    cache.pixels -= oldest.pixels;
+    cache.index.erase(oldest.key);
+    cache.order.pop_back();
   }
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   return texture;
 }
 
-void SdlImages::clear(RendererCache& cache) {
-  for (auto& [key, texture] : cache.textures) {
-    if (texture) SDL_DestroyTexture(texture);
+void SdlImages::prepare(SDL_Renderer* renderer, const DrawList& list, double scale) {
+  if (!renderer) return;
+  RendererCache& cache = caches_[renderer];
+  std::vector<Wanted> jobs;
+  std::set<std::string, std::less<>> queued;
+  for (const DrawCmd& cmd : list.commands) {
+    const auto* sprite = std::get_if<SpriteCmd>(&cmd);
+    if (!sprite || sprite->xscale == 0 || sprite->yscale == 0 || sprite->alpha <= 0) continue;
+    const SpriteDef* def = find(sprite->sprite);
+    Wanted want;
+    if (!def || !wanted(*def, sprite->frame, scale, want)) continue;
+    if (cache.index.count(want.key) || !queued.insert(want.key).second) continue;
+    jobs.push_back(std::move(want));
   }
-  cache.textures.clear();
+  if (jobs.empty()) return;
+
+  std::vector<Raster> done(jobs.size());
+  std::atomic<std::size_t> next{0};
+  const auto work = [&] {
+    for (std::size_t i; (i = next.fetch_add(1)) < jobs.size();) done[i] = rasterise(jobs[i]);
+  };
+  const unsigned threads =
+      std::min({static_cast<unsigned>(jobs.size()), std::max(1u, std::thread::hardware_concurrency()), max_raster_threads});
+  std::vector<std::thread> helpers;
+  for (unsigned t = 1; t < threads; ++t) helpers.emplace_back(work);
+  work();
+  for (std::thread& helper : helpers) helper.join();
+  // Textures belong to the renderer's thread: they are made here, in draw-list order.
+  for (std::size_t i = 0; i < jobs.size(); ++i) store(renderer, cache, jobs[i], done[i]);
+}
+
+SDL_Texture* SdlImages::frame(SDL_Renderer* renderer, const SpriteDef& sprite, int frame, double scale) {
+  Wanted want;
+  if (!renderer || !wanted(sprite, frame, scale, want)) return nullptr;
+  RendererCache& cache = caches_[renderer];
+  bool found = false;
+  SDL_Texture* texture = lookup(cache, want.key, found);
+  return found ? texture : store(renderer, cache, want, rasterise(want));
 }
 
 void SdlImages::forget_renderer(SDL_Renderer* renderer) {
   const auto it = caches_.find(renderer);
   if (it == caches_.end()) return;
-  clear(it->second);
+  for (Entry& entry : it->second.order) {
+    if (entry.texture) SDL_DestroyTexture(entry.texture);
+  }
   caches_.erase(it);
 }
 
