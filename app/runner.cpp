@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <ostream>
@@ -80,6 +81,17 @@ bool assets_usable(std::ostream& err) {
   err << "taveru: the assets folder " << quote_input(dir.string()) << " is missing or cannot be read (" << ec.message()
       << "); point TAVERU_ASSETS at it or reinstall the game\n";
   return false;
+}
+
+// TAVERU_RENDERER=software or =accelerated picks the window's renderer, so both can be
+// measured on one machine; unset, the default of SdlWindow::open.
+RendererChoice renderer_choice(std::ostream& err) {
+  const char* asked = std::getenv("TAVERU_RENDERER");
+  if (asked == nullptr || *asked == '\0') return default_renderer;
+  if (std::strcmp(asked, "software") == 0) return RendererChoice::software;
+  if (std::strcmp(asked, "accelerated") == 0) return RendererChoice::accelerated;
+  err << "VIDEO: TAVERU_RENDERER " << quote_input(asked) << " is neither software nor accelerated; using the default\n";
+  return default_renderer;
 }
 
 // Everything a running game borrows, kept alive together.
@@ -219,7 +231,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
   s.fonts = std::make_unique<SdlFonts>(s.data.fonts);
   s.images = std::make_unique<SdlImages>(s.data.sprites);
   if (!o.headless) {
-    s.window = SdlWindow::open(*s.fonts, *s.images);
+    s.window = SdlWindow::open(*s.fonts, *s.images, renderer_choice(err));
     if (!s.window) {
       err << "taveru: no display to open a window on; use --headless to run without one\n";
       return exit_bad_data;
