@@ -94,6 +94,19 @@ RendererChoice renderer_choice(std::ostream& err) {
   return default_renderer;
 }
 
+// The pictures the start scene shows first (sprite, frame), to rasterise while the window
+// opens.
+std::vector<std::pair<std::string, int>> start_scene_pictures(const GameData& data) {
+  std::vector<std::pair<std::string, int>> pictures;
+  if (const SceneDef* scene = data.scenes.find(start_scene)) {
+    for (const Placement& placed : scene->instances) {
+      const ObjectType* type = data.objects.find(placed.type);
+      if (type && !type->sprite.empty()) pictures.emplace_back(type->sprite, static_cast<int>(placed.frame));
+    }
+  }
+  return pictures;
+}
+
 // Everything a running game borrows, kept alive together.
 struct Session {
   GameData data;
@@ -231,6 +244,9 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
   s.fonts = std::make_unique<SdlFonts>(s.data.fonts);
   s.images = std::make_unique<SdlImages>(s.data.sprites);
   if (!o.headless) {
+    // The window opens at the layout's own size, so at scale 1 unless the screen is dense;
+    // then the guess is simply thrown away.
+    s.images->prefetch(start_scene_pictures(s.data), 1);
     s.window = SdlWindow::open(*s.fonts, *s.images, renderer_choice(err));
     if (!s.window) {
       err << "taveru: no display to open a window on; use --headless to run without one\n";

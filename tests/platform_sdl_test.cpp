@@ -224,6 +224,35 @@ TEST_F(PlatformSdl, SpritesAreRasterisedWhenFirstDrawnAndKeptForEverySizeInUse) 
   }
 }
 
+TEST_F(PlatformSdl, PrefetchedPicturesServeTheFirstDrawAtTheirScaleOnly) {
+  SpriteCatalog sprites;
+  sprites.add({"halves", {fixtures / "halves.svg"}, 40, 40, 20, 20});
+  const fs::path ball = fixtures / "sprites" / "ball";
+  sprites.add({"ball", {ball / "0.svg", ball / "1.svg"}, 40, 40, 20, 20});
+  std::vector<std::string> errors;
+  SdlFonts fonts(load_font_catalog(assets, errors));
+  DrawList list;
+  list.commands.push_back(SpriteCmd{"halves", 0, 200, 300});
+  list.commands.push_back(SpriteCmd{"ball", 1, 400, 300});  // not prefetched
+  const std::vector<std::pair<std::string, int>> wanted = {{"ball", 0}, {"no_such_sprite", 0}, {"halves", 0}};
+
+  for (const int width : {1024, 512}) {  // the prefetch's own scale, and another
+    SdlImages images(sprites);
+    images.prefetch(wanted, 1);
+    SurfaceTarget target;
+    const Viewport v = fit_viewport(width, width * 680 / 1024);
+    DrawListRenderer(fonts, images).render(target.renderer, list, v);
+    SDL_RenderFlush(target.renderer);
+    EXPECT_EQ(images.rasterised(), 2u) << "the unused ball frame 0 is not kept; " << width;
+    // Each picture in its own place, whichever thread made it.
+    EXPECT_TRUE(near(target.at(v.to_pixel_x(190), v.to_pixel_y(300)), 0xFF0000)) << width;
+    EXPECT_TRUE(near(target.at(v.to_pixel_x(210), v.to_pixel_y(300)), 0x0000FF)) << width;
+    EXPECT_FALSE(near(target.at(v.to_pixel_x(400), v.to_pixel_y(300)), 0x000000)) << width;
+  }
+  SdlImages abandoned(sprites);
+  abandoned.prefetch(wanted, 1);  // never drawn: its pictures go with it
+}
+
 TEST_F(PlatformSdl, SpriteTexturesStayWithinTheirPixelBudget) {
   SpriteCatalog sprites;
   sprites.add({"halves", {fixtures / "halves.svg"}, 40, 40, 20, 20});

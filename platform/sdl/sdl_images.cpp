@@ -23,6 +23,8 @@ SdlImages::SdlImages(const SpriteCatalog& catalog, std::size_t max_pixels)
     : catalog_(catalog), max_pixels_(max_pixels) {}
 
 SdlImages::~SdlImages() {
+  std::vector<Wanted> none;
+  claim_prefetched(none);
   while (!caches_.empty()) forget_renderer(caches_.begin()->first);
 }
 
@@ -107,6 +109,50 @@ SDL_Texture* SdlImages::store(SDL_Renderer* renderer, RendererCache& cache, cons
   return texture;
 }
 
+void SdlImages::rasterise_all(const std::vector<Wanted>& pictures, std::vector<Raster>& done) {
+  done.assign(pictures.size(), Raster{});
+  std::atomic<std::size_t> next{0};
+  const auto work = [&] {
+    for (std::size_t i; (i = next.fetch_add(1)) < pictures.size();) done[i] = rasterise(pictures[i]);
+  };
+  const unsigned threads = std::min(
+      {static_cast<unsigned>(pictures.size()), std::max(1u, std::thread::hardware_concurrency()), max_raster_threads});
+  std::vector<std::thread> helpers;
+  for (unsigned t = 1; t < threads; ++t) helpers.emplace_back(work);
+  work();
+  for (std::thread& helper : helpers) helper.join();
+}
+
+void SdlImages::prefetch(const std::vector<std::pair<std::string, int>>& frames, double scale) {
+  std::vector<Wanted> none;
+  claim_prefetched(none);  // one prefetch at a time
+  auto job = std::make_unique<Prefetch>();
+  for (const auto& [name, frame] : frames) {
+    Wanted want;
+    const SpriteDef* def = catalog_.find(name);
+    if (def && wanted(*def, frame, scale, want)) job->pictures.push_back(std::move(want));
+  }
+  if (job->pictures.empty()) return;
+  Prefetch& p = *job;
+  p.worker = std::thread([&p] { rasterise_all(p.pictures, p.done); });
+  prefetch_ = std::move(job);
+}
+
+std::vector<SdlImages::Raster> SdlImages::claim_prefetched(std::vector<Wanted>& wanted_pictures) {
+  std::vector<Raster> claimed(wanted_pictures.size());
+  if (!prefetch_) return claimed;
+  prefetch_->worker.join();
+  for (std::size_t i = 0; i < prefetch_->pictures.size(); ++i) {
+    Raster& raster = prefetch_->done[i];
+    for (std::size_t w = 0; w < wanted_pictures.size() && raster.surface; ++w) {
+      if (wanted_pictures[w].key == prefetch_->pictures[i].key && !claimed[w].surface) std::swap(claimed[w], raster);
+    }
+    SDL_FreeSurface(raster.surface);
+  }
+  prefetch_.reset();
+  return claimed;
+}
+
 void SdlImages::prepare(SDL_Renderer* renderer, const DrawList& list, double scale) {
   if (!renderer) return;
   RendererCache& cache = caches_[renderer];
@@ -121,19 +167,20 @@ void SdlImages::prepare(SDL_Renderer* renderer, const DrawList& list, double sca
     if (cache.index.count(want.key) || !queued.insert(want.key).second) continue;
     jobs.push_back(std::move(want));
   }
+  std::vector<Raster> done = claim_prefetched(jobs);
   if (jobs.empty()) return;
 
-  std::vector<Raster> done(jobs.size());
-  std::atomic<std::size_t> next{0};
-  const auto work = [&] {
-    for (std::size_t i; (i = next.fetch_add(1)) < jobs.size();) done[i] = rasterise(jobs[i]);
-  };
-  const unsigned threads =
-      std::min({static_cast<unsigned>(jobs.size()), std::max(1u, std::thread::hardware_concurrency()), max_raster_threads});
-  std::vector<std::thread> helpers;
-  for (unsigned t = 1; t < threads; ++t) helpers.emplace_back(work);
-  work();
-  for (std::thread& helper : helpers) helper.join();
+  // What the prefetch brought is kept; the rest is rasterised now.
+  std::vector<Wanted> missing;
+  std::vector<std::size_t> where;
+  for (std::size_t i = 0; i < jobs.size(); ++i) {
+    if (done[i].surface) continue;
+    missing.push_back(jobs[i]);
+    where.push_back(i);
+  }
+  std::vector<Raster> fresh;
+  if (!missing.empty()) rasterise_all(missing, fresh);
+  for (std::size_t m = 0; m < missing.size(); ++m) done[where[m]] = fresh[m];
   // Textures belong to the renderer's thread: they are made here, in draw-list order.
   for (std::size_t i = 0; i < jobs.size(); ++i) store(renderer, cache, jobs[i], done[i]);
 }

@@ -10,10 +10,13 @@
 #include <cstddef>
 #include <functional>
 #include <list>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/draw_list.hpp"
@@ -41,6 +44,11 @@ class SdlImages {
   // has no texture of at `scale` yet. Call it before drawing the list's sprites.
   void prepare(SDL_Renderer* renderer, const DrawList& list, double scale);
 
+  // Starts rasterising `frames` (sprite name, frame number) at `scale` on threads of their
+  // own, for pictures wanted soon: the start scene's, while the window opens. The next
+  // prepare() waits for them and keeps those its list draws at its scale.
+  void prefetch(const std::vector<std::pair<std::string, int>>& frames, double scale);
+
   // Frame `frame` of `sprite` rasterised at `scale` pixels per layout unit; a frame number
   // past the last wraps round. Null when the picture cannot be had (logged once per file).
   SDL_Texture* frame(SDL_Renderer* renderer, const SpriteDef& sprite, int frame, double scale);
@@ -48,7 +56,7 @@ class SdlImages {
   // Destroys every texture made for `renderer`. Call it before destroying the renderer.
   void forget_renderer(SDL_Renderer* renderer);
 
-  // How many pictures were rasterised so far (tests read it).
+  // How many pictures were rasterised and kept so far (tests read it).
   std::size_t rasterised() const { return rasterised_; }
 
  private:
@@ -75,7 +83,19 @@ class SdlImages {
     std::size_t pixels = 0;
   };
 
+  // Prefetched pictures on their way: the thread fills `done` in the order of `pictures`.
+  struct Prefetch {
+    std::vector<Wanted> pictures;
+    std::vector<Raster> done;
+    std::thread worker;
+  };
+
   bool wanted(const SpriteDef& sprite, int frame, double scale, Wanted& out);
+  // Rasterises every picture of `pictures` into `done`, side by side on several threads.
+  static void rasterise_all(const std::vector<Wanted>& pictures, std::vector<Raster>& done);
+  // Waits for the prefetch, if any, and hands over the pictures `wanted` asks for (taking
+  // them out of it); the rest are thrown away.
+  std::vector<Raster> claim_prefetched(std::vector<Wanted>& wanted_pictures);
   static Raster rasterise(const Wanted& want);  // safe on any thread
   SDL_Texture* store(SDL_Renderer* renderer, RendererCache& cache, const Wanted& want, Raster raster);
   static SDL_Texture* lookup(RendererCache& cache, const std::string& key, bool& found);
@@ -86,6 +106,7 @@ class SdlImages {
   std::unordered_map<SDL_Renderer*, RendererCache> caches_;
   std::set<std::string, std::less<>> reported_;
   std::size_t rasterised_ = 0;
+  std::unique_ptr<Prefetch> prefetch_;
 };
 
 }  // namespace taveru
