@@ -92,12 +92,12 @@ launch_ms() {  # kind
 window_run() {  # kind
   local kind=$1 pid line a b c peak
   if [ "$kind" = reference ]; then
-    row_command reference --frames $((fps * 21))
+    row_command reference --frames $((fps * 25))  # outlasts the samples below
     "${cmd[@]}" > /dev/null 2>> "$work/stderr.log" &
     pid=$!
     sleep 1  # past its launch
   else
-    row_command "$kind" --trace --replay "$work/episode.replay" --frames $((episode_start + 1000))
+    row_command "$kind" --trace --replay "$work/episode.replay" --frames $((episode_start + 1100))  # outlasts the samples
     coproc GAME { exec "${cmd[@]}" 2>> "$work/stderr.log"; }
     pid=$GAME_PID
     while read -r line <&"${GAME[0]}"; do [[ $line == "$episode_start scene "* ]] && break; done
