@@ -7,7 +7,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdio>
-#include <thread>
+#include <functional>
 #include <variant>
 
 namespace taveru {
@@ -16,6 +16,12 @@ namespace {
 
 // More threads than this gain nothing: a scene has a handful of large pictures.
 constexpr unsigned max_raster_threads = 8;
+
+// The body of an SDL thread that runs a std::function.
+int run_task(void* task) {
+  (*static_cast<std::function<void()>*>(task))();
+  return 0;
+}
 
 }  // namespace
 
@@ -116,11 +122,14 @@ void SdlImages::rasterise_all(const std::vector<Wanted>& pictures, std::vector<R
     for (std::size_t i; (i = next.fetch_add(1)) < pictures.size();) done[i] = rasterise(pictures[i]);
   };
   const unsigned threads = std::min(
-      {static_cast<unsigned>(pictures.size()), std::max(1u, std::thread::hardware_concurrency()), max_raster_threads});
-  std::vector<std::thread> helpers;
-  for (unsigned t = 1; t < threads; ++t) helpers.emplace_back(work);
-  work();
-  for (std::thread& helper : helpers) helper.join();
+      {static_cast<unsigned>(pictures.size()), static_cast<unsigned>(std::max(1, SDL_GetCPUCount())), max_raster_threads});
+  std::function<void()> task = work;
+  std::vector<SDL_Thread*> helpers;
+  for (unsigned t = 1; t < threads; ++t) {
+    if (SDL_Thread* helper = SDL_CreateThread(run_task, "rasterise", &task)) helpers.push_back(helper);
+  }
+  work();  // with no helper at all, this thread does every picture
+  for (SDL_Thread* helper : helpers) SDL_WaitThread(helper, nullptr);
 }
 
 void SdlImages::prefetch(const std::vector<std::pair<std::string, int>>& frames, double scale) {
@@ -133,15 +142,21 @@ void SdlImages::prefetch(const std::vector<std::pair<std::string, int>>& frames,
     if (def && wanted(*def, frame, scale, want)) job->pictures.push_back(std::move(want));
   }
   if (job->pictures.empty()) return;
-  Prefetch& p = *job;
-  p.worker = std::thread([&p] { rasterise_all(p.pictures, p.done); });
+  job->worker = SDL_CreateThread(
+      [](void* p) {
+        auto& prefetch = *static_cast<Prefetch*>(p);
+        rasterise_all(prefetch.pictures, prefetch.done);
+        return 0;
+      },
+      "prefetch", job.get());
+  if (!job->worker) return;  // no thread to spare: the first frame rasterises them itself
   prefetch_ = std::move(job);
 }
 
 std::vector<SdlImages::Raster> SdlImages::claim_prefetched(std::vector<Wanted>& wanted_pictures) {
   std::vector<Raster> claimed(wanted_pictures.size());
   if (!prefetch_) return claimed;
-  prefetch_->worker.join();
+  SDL_WaitThread(prefetch_->worker, nullptr);
   for (std::size_t i = 0; i < prefetch_->pictures.size(); ++i) {
     Raster& raster = prefetch_->done[i];
     for (std::size_t w = 0; w < wanted_pictures.size() && raster.surface; ++w) {

@@ -14,7 +14,6 @@
 #include <set>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -84,10 +83,11 @@ class SdlImages {
   };
 
   // Prefetched pictures on their way: the thread fills `done` in the order of `pictures`.
+  // Threads are SDL's own, which free what SDL keeps per thread (its error text) when they end.
   struct Prefetch {
     std::vector<Wanted> pictures;
     std::vector<Raster> done;
-    std::thread worker;
+    SDL_Thread* worker = nullptr;
   };
 
   bool wanted(const SpriteDef& sprite, int frame, double scale, Wanted& out);
