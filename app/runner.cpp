@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <ostream>
@@ -81,6 +82,30 @@ bool assets_usable(std::ostream& err) {
   err << "taveru: the assets folder " << quote_input(dir.string()) << " is missing or cannot be read (" << ec.message()
       << "); point TAVERU_ASSETS at it or reinstall the game\n";
   return false;
+}
+
+// TAVERU_RENDERER=software or =accelerated picks the window's renderer, so both can be
+// measured on one machine; unset, the default of SdlWindow::open.
+RendererChoice renderer_choice(std::ostream& err) {
+  const char* asked = std::getenv("TAVERU_RENDERER");
+  if (asked == nullptr || *asked == '\0') return default_renderer;
+  if (std::strcmp(asked, "software") == 0) return RendererChoice::software;
+  if (std::strcmp(asked, "accelerated") == 0) return RendererChoice::accelerated;
+  err << "VIDEO: TAVERU_RENDERER " << quote_input(asked) << " is neither software nor accelerated; using the default\n";
+  return default_renderer;
+}
+
+// The pictures the start scene shows first (sprite, frame), to rasterise while the window
+// opens.
+std::vector<std::pair<std::string, int>> start_scene_pictures(const GameData& data) {
+  std::vector<std::pair<std::string, int>> pictures;
+  if (const SceneDef* scene = data.scenes.find(start_scene)) {
+    for (const Placement& placed : scene->instances) {
+      const ObjectType* type = data.objects.find(placed.type);
+      if (type && !type->sprite.empty()) pictures.emplace_back(type->sprite, static_cast<int>(placed.frame));
+    }
+  }
+  return pictures;
 }
 
 // Everything a running game borrows, kept alive together.
@@ -221,7 +246,10 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
   s.fonts = std::make_unique<SdlFonts>(s.data.fonts);
   s.images = std::make_unique<SdlImages>(s.data.sprites);
   if (!o.headless) {
-    s.window = SdlWindow::open(*s.fonts, *s.images);
+    // The window opens at the layout's own size, so at scale 1 unless the screen is dense;
+    // then the guess is simply thrown away.
+    s.images->prefetch(start_scene_pictures(s.data), 1);
+    s.window = SdlWindow::open(*s.fonts, *s.images, renderer_choice(err));
     if (!s.window) {
       err << "taveru: no display to open a window on; use --headless to run without one\n";
       return exit_bad_data;

@@ -26,7 +26,39 @@ void BM_EpisodeFrameAtChoiceCode(benchmark::State& state) {
 }
 BENCHMARK(BM_EpisodeFrameAtChoiceCode)->Arg(0)->Arg(1);
 
+// The same scene while the second exchange types both its lines, real font metrics. Every
+// 40 frames (both lines are longer) the two lines start over and the layout cache is
+// emptied, so the widths they need are measured afresh as in play; that restart and the
+// frame after it, which lays out every static text again, are not timed.
+void BM_EpisodeFrameTypingTwoLines(benchmark::State& state) {
+  TempDir dir;
+  SdlFonts fonts(real_game_data().fonts);
+  GameHarness h(dir.path(), &fonts);
+  Game& g = *h.game;
+  enter_episode(h, 4);
+  run_to_frame(h, 520);
+  for (const char* t : {"text_org", "text_ku", "text_org2", "text_ku2", "text_kiri", "text_kanan", "o_bicara_L1",
+                        "o_bicara_R1", "o_bicara_L2", "o_bicara_R2", "pil_a", "pil_b", "pil_c", "o_petunjuk",
+                        "o_untile", "omw_untile2", "o_nur", "omw_nur", "o_anto", "omw_anto"})
+    g.show(t);
+  int typed = 0;
+  for (auto _ : state) {
+    if (typed++ % 40 == 0) {
+      state.PauseTiming();
+      for (const char* t : {"text_org2", "text_ku2"}) g.first(t)->on_create(g);
+      g.text_layout().clear();
+      g.step_frame({});
+      state.ResumeTiming();
+    }
+    g.step_frame({});
+  }
+}
+BENCHMARK(BM_EpisodeFrameTypingTwoLines);
+
 void BM_AllPathsHeadless(benchmark::State& state) {
+  // Real font metrics when the argument is 1, shared by every path as one process would.
+  std::unique_ptr<SdlFonts> fonts;
+  if (state.range(0) == 1) fonts = std::make_unique<SdlFonts>(real_game_data().fonts);
   std::int64_t frames = 0;
   for (auto _ : state) {
     for (int episode = 1; episode <= story::episode_count; ++episode) {
@@ -43,7 +75,7 @@ void BM_AllPathsHeadless(benchmark::State& state) {
           continue;
         }
         TempDir dir;
-        GameHarness h(dir.path());
+        GameHarness h(dir.path(), fonts.get());
         const int start = h.game->frame();
         enter_episode(h, episode);
         for (const int pick : picks) {
@@ -62,7 +94,7 @@ void BM_AllPathsHeadless(benchmark::State& state) {
   }
   state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_AllPathsHeadless)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_AllPathsHeadless)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 }  // namespace taveru::testing

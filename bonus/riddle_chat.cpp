@@ -83,7 +83,7 @@ void ChatBalloon::on_draw(Game& game) {
   const TextStyle style{fonts::bonus, colors::black, HAlign::center, balloon_wrap};
   const bool typed = says_ == Says::typed;
   const double text_x = typed ? typed_x : from_partner() ? x + 5 : x;
-  TextCmd lines = layout_text(game.fonts(), style, text_x, typed ? typed_y : y - 20, text(game));
+  TextCmd lines = game.layout_text(style, text_x, typed ? typed_y : y - 20, text(game));
   // Frames 0, 1, 2 are bodies for one, two and three lines, so a short message gets a
   // short balloon; the body hangs from the top of the picture.
   const SpriteDef* picture = game.sprites().find(sprite);

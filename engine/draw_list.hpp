@@ -19,6 +19,7 @@ struct SpriteCmd {
   double xscale = 1, yscale = 1;
   double angle = 0;
   double alpha = 1;
+  friend bool operator==(const SpriteCmd&, const SpriteCmd&) = default;
 };
 
 // One laid-out line of text: its top-left corner and its measured width.
@@ -26,6 +27,7 @@ struct TextLine {
   std::string text;
   double x = 0, y = 0;
   double width = 0;
+  friend bool operator==(const TextLine&, const TextLine&) = default;
 };
 
 // A block of text already broken into lines by the text layout.
@@ -33,6 +35,7 @@ struct TextCmd {
   std::string font;
   Color color;
   std::vector<TextLine> lines;
+  friend bool operator==(const TextCmd&, const TextCmd&) = default;
 };
 
 // An axis-aligned rectangle, filled or as an outline of `thickness` units.
@@ -41,6 +44,7 @@ struct RectCmd {
   Color color;
   bool filled = true;
   double thickness = 1;
+  friend bool operator==(const RectCmd&, const RectCmd&) = default;
 };
 
 // An ellipse centred on (x, y) with radii rx, ry; filled, or a ring of `thickness` units.
@@ -49,6 +53,7 @@ struct EllipseCmd {
   Color color;
   bool filled = true;
   double thickness = 1;
+  friend bool operator==(const EllipseCmd&, const EllipseCmd&) = default;
 };
 
 using DrawCmd = std::variant<SpriteCmd, TextCmd, RectCmd, EllipseCmd>;
@@ -58,6 +63,8 @@ struct DrawList {
   std::vector<DrawCmd> commands;
 
   void clear() { commands.clear(); }
+  // Equal lists paint equal pictures on equal targets: the window skips a repeated frame.
+  friend bool operator==(const DrawList&, const DrawList&) = default;
 };
 
 }  // namespace taveru

@@ -9,7 +9,10 @@
 namespace taveru {
 
 Game::Game(GameSetup setup, Services services)
-    : setup_(std::move(setup)), services_(services), state_(std::move(setup_.state)) {
+    : setup_(std::move(setup)),
+      services_(services),
+      state_(std::move(setup_.state)),
+      text_layout_(*services_.fonts) {
   assert(setup_.objects && setup_.scenes && state_ && "GameSetup needs objects, scenes and a state");
   assert(services_.fonts && services_.sprites && services_.audio && services_.ads && services_.links &&
          "Services must all be set; use the headless ones where there is no device");
@@ -256,7 +259,7 @@ void Game::run_drawing() {
   std::stable_sort(order.begin(), order.end(), [](const Instance* a, const Instance* b) { return a->depth > b->depth; });
   for (Instance* inst : order) inst->on_draw(*this);
   effects_.draw(draw_list_);
-  message_boxes_.draw(draw_list_, *services_.fonts);
+  message_boxes_.draw(draw_list_, text_layout_);
 }
 
 void Game::sweep_destroyed() {
@@ -406,7 +409,7 @@ void Game::draw_sprite(std::string_view sprite, int frame, double x, double y) {
 }
 
 void Game::draw_text(const TextStyle& style, double x, double y, std::string_view text) {
-  draw_list_.commands.push_back(layout_text(*services_.fonts, style, x, y, text));
+  draw_list_.commands.push_back(text_layout_.layout(style, x, y, text));
 }
 
 }  // namespace taveru

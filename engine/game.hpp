@@ -27,6 +27,7 @@
 #include "engine/scene_def.hpp"
 #include "engine/sprite_catalog.hpp"
 #include "engine/text_layout.hpp"
+#include "engine/text_layout_cache.hpp"
 #include "engine/trace.hpp"
 #include "engine/ads.hpp"
 #include "engine/audio.hpp"
@@ -137,6 +138,13 @@ class Game {
   void draw_sprite(std::string_view sprite, int frame, double x, double y);
   // Lays out and draws a text; see text_layout.hpp.
   void draw_text(const TextStyle& style, double x, double y, std::string_view text);
+  // Lays out a text without drawing it, for a handler that sizes something to its lines.
+  TextCmd layout_text(const TextStyle& style, double x, double y, std::string_view text) {
+    return text_layout_.layout(style, x, y, text);
+  }
+  // The layout cache every text of this game goes through.
+  const TextLayoutCache& text_layout() const { return text_layout_; }
+  TextLayoutCache& text_layout() { return text_layout_; }
 
   // Bounding box of an instance's sprite in layout units; false when it has none.
   bool bounds(const Instance& instance, double& left, double& top, double& right, double& bottom) const;
@@ -175,6 +183,7 @@ class Game {
   int next_id_ = 1;
   double pointer_x_ = 0, pointer_y_ = 0;
   DrawList draw_list_;
+  TextLayoutCache text_layout_;
   Effects effects_;
   MessageBoxStack message_boxes_;
   Random random_;

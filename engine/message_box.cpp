@@ -30,7 +30,7 @@ bool MessageBoxStack::take(const PointerEvent& event) {
   return on_panel;
 }
 
-void MessageBoxStack::draw(DrawList& out, FontMetrics& metrics) const {
+void MessageBoxStack::draw(DrawList& out, TextLayoutCache& text_layout) const {
   if (boxes_.empty()) return;
   out.commands.push_back(SpriteCmd{"bg_fade", 0, 512, 340});
   // Each box sits a little higher than the one above it in the stack, so a stack reads as one.
@@ -38,7 +38,7 @@ void MessageBoxStack::draw(DrawList& out, FontMetrics& metrics) const {
     const double shift = -8.0 * static_cast<double>(boxes_.size() - 1 - i);
     out.commands.push_back(SpriteCmd{"msgbox_panel", 0, panel_x + panel_w / 2, panel_y + panel_h / 2 + shift});
     TextStyle style{"font_24", Color::rgb(0x3B2A1E), HAlign::center, panel_w - 80};
-    out.commands.push_back(layout_text(metrics, style, panel_x + panel_w / 2, panel_y + 60 + shift, boxes_[i]));
+    out.commands.push_back(text_layout.layout(style, panel_x + panel_w / 2, panel_y + 60 + shift, boxes_[i]));
     out.commands.push_back(SpriteCmd{"ok_button", 0, ok_x + ok_w / 2, ok_y + ok_h / 2 + shift});
   }
 }

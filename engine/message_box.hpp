@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/draw_list.hpp"
-#include "engine/font_metrics.hpp"
 #include "engine/input.hpp"
+#include "engine/text_layout_cache.hpp"
 
 namespace taveru {
 
@@ -16,7 +16,7 @@ class MessageBoxStack {
   void open(std::string text);
   // Offers a pointer event to the top box; true when the box took it.
   bool take(const PointerEvent& event);
-  void draw(DrawList& out, FontMetrics& metrics) const;
+  void draw(DrawList& out, TextLayoutCache& text_layout) const;
   void clear() { boxes_.clear(); }
 
   std::size_t size() const { return boxes_.size(); }

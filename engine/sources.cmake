@@ -8,6 +8,7 @@ set(TAVERU_ENGINE_SOURCES
   engine/object_registry.cpp
   engine/scene_def.cpp
   engine/text_layout.cpp
+  engine/text_layout_cache.cpp
   engine/trace.cpp
   engine/value.cpp
 )

@@ -34,23 +34,36 @@ std::vector<std::string> wrap_paragraph(FontMetrics& metrics, std::string_view f
 
 }  // namespace
 
-TextCmd layout_text(FontMetrics& metrics, const TextStyle& style, double x, double y, std::string_view text) {
-  TextCmd cmd{style.font, style.color, {}};
-  const double line_height = metrics.line_height(style.font);
-  double top = y;
+LineBreaks break_lines(FontMetrics& metrics, std::string_view font, double wrap_width, std::string_view text) {
+  LineBreaks breaks;
+  breaks.line_height = metrics.line_height(font);
   std::size_t start = 0;
   while (start <= text.size()) {
     std::size_t end = text.find('#', start);
     if (end == std::string_view::npos) end = text.size();
-    for (auto& line : wrap_paragraph(metrics, style.font, text.substr(start, end - start), style.wrap_width)) {
-      const double width = line.empty() ? 0 : metrics.text_width(style.font, line);
-      const double left = style.align == HAlign::center ? x - width / 2 : x;
-      cmd.lines.push_back({std::move(line), left, top, width});
-      top += line_height;
+    for (auto& line : wrap_paragraph(metrics, font, text.substr(start, end - start), wrap_width)) {
+      const double width = line.empty() ? 0 : metrics.text_width(font, line);
+      breaks.lines.push_back({std::move(line), width});
     }
     start = end + 1;
   }
+  return breaks;
+}
+
+TextCmd place_lines(const LineBreaks& breaks, const TextStyle& style, double x, double y) {
+  TextCmd cmd{style.font, style.color, {}};
+  cmd.lines.reserve(breaks.lines.size());
+  double top = y;
+  for (const auto& line : breaks.lines) {
+    const double left = style.align == HAlign::center ? x - line.width / 2 : x;
+    cmd.lines.push_back({line.text, left, top, line.width});
+    top += breaks.line_height;
+  }
   return cmd;
+}
+
+TextCmd layout_text(FontMetrics& metrics, const TextStyle& style, double x, double y, std::string_view text) {
+  return place_lines(break_lines(metrics, style.font, style.wrap_width, text), style, x, y);
 }
 
 }  // namespace taveru

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -166,6 +167,117 @@ TEST_F(PlatformSdl, ScreenshotPaintsEveryKindOfCommandInsideTheLayout) {
   };
   EXPECT_GT(light_pixels(800, 600, 900, 625), 100);
   EXPECT_EQ(light_pixels(760, 570, 800, 640), 0);  // nothing left of the line's corner
+}
+
+// A software renderer drawing into a surface of its own, as the screenshots do.
+struct SurfaceTarget {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1024, 680, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  ~SurfaceTarget() {
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+  }
+  std::uint32_t at(double px, double py) const {
+    const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + static_cast<int>(py) * surface->pitch;
+    return reinterpret_cast<const std::uint32_t*>(row)[static_cast<int>(px)] & 0xFFFFFF;
+  }
+};
+
+TEST_F(PlatformSdl, SpritesAreRasterisedWhenFirstDrawnAndKeptForEverySizeInUse) {
+  SpriteCatalog sprites;
+  sprites.add({"halves", {fixtures / "halves.svg"}, 40, 40, 20, 20});
+  const fs::path ball = fixtures / "sprites" / "ball";
+  sprites.add({"ball", {ball / "0.svg", ball / "1.svg"}, 40, 40, 20, 20});
+  sprites.add({"lost", {fixtures / "no_such_picture.svg"}, 10, 10, 5, 5});
+  std::vector<std::string> errors;
+  SdlFonts fonts(load_font_catalog(assets, errors));
+  SdlImages images(sprites);
+  SurfaceTarget target;
+  ASSERT_NE(target.renderer, nullptr) << SDL_GetError();
+  DrawListRenderer painter(fonts, images);
+
+  DrawList list;
+  list.commands.push_back(SpriteCmd{"halves", 0, 200, 300});
+  list.commands.push_back(SpriteCmd{"halves", 0, 600, 300});  // the same picture twice
+  list.commands.push_back(SpriteCmd{"ball", 0, 100, 100});
+  list.commands.push_back(SpriteCmd{"ball", 3, 200, 100});  // wraps round to frame 1
+  list.commands.push_back(SpriteCmd{"ball", 1, 300, 100});
+  list.commands.push_back(SpriteCmd{"lost", 0, 400, 100});  // fails once, is not tried again
+  list.commands.push_back(SpriteCmd{"ball", 0, 500, 100, 0, 1});  // zero scale: never drawn
+  EXPECT_EQ(images.rasterised(), 0u) << "nothing before it is drawn";
+
+  const Viewport full = fit_viewport(1024, 680), half = fit_viewport(512, 340);
+  struct Step {
+    const Viewport& at;
+    std::size_t rasterised_after;
+  };
+  const Step steps[] = {{full, 4}, {full, 4}, {half, 8}, {full, 8}, {half, 8}};
+  for (const Step& step : steps) {
+    painter.render(target.renderer, list, step.at);
+    SDL_RenderFlush(target.renderer);
+    EXPECT_EQ(images.rasterised(), step.rasterised_after) << "scale " << step.at.scale;
+    // Rasterised side by side, each picture still lands whole where it belongs.
+    for (const double x : {200.0, 600.0}) {
+      EXPECT_TRUE(near(target.at(step.at.to_pixel_x(x - 10), step.at.to_pixel_y(300)), 0xFF0000)) << x;
+      EXPECT_TRUE(near(target.at(step.at.to_pixel_x(x + 10), step.at.to_pixel_y(300)), 0x0000FF)) << x;
+    }
+  }
+}
+
+TEST_F(PlatformSdl, PrefetchedPicturesServeTheFirstDrawAtTheirScaleOnly) {
+  SpriteCatalog sprites;
+  sprites.add({"halves", {fixtures / "halves.svg"}, 40, 40, 20, 20});
+  const fs::path ball = fixtures / "sprites" / "ball";
+  sprites.add({"ball", {ball / "0.svg", ball / "1.svg"}, 40, 40, 20, 20});
+  std::vector<std::string> errors;
+  SdlFonts fonts(load_font_catalog(assets, errors));
+  DrawList list;
+  list.commands.push_back(SpriteCmd{"halves", 0, 200, 300});
+  list.commands.push_back(SpriteCmd{"ball", 1, 400, 300});  // not prefetched
+  const std::vector<std::pair<std::string, int>> wanted = {{"ball", 0}, {"no_such_sprite", 0}, {"halves", 0}};
+
+  for (const int width : {1024, 512}) {  // the prefetch's own scale, and another
+    SdlImages images(sprites);
+    images.prefetch(wanted, 1);
+    SurfaceTarget target;
+    const Viewport v = fit_viewport(width, width * 680 / 1024);
+    DrawListRenderer(fonts, images).render(target.renderer, list, v);
+    SDL_RenderFlush(target.renderer);
+    EXPECT_EQ(images.rasterised(), 2u) << "the unused ball frame 0 is not kept; " << width;
+    // Each picture in its own place, whichever thread made it.
+    EXPECT_TRUE(near(target.at(v.to_pixel_x(190), v.to_pixel_y(300)), 0xFF0000)) << width;
+    EXPECT_TRUE(near(target.at(v.to_pixel_x(210), v.to_pixel_y(300)), 0x0000FF)) << width;
+    EXPECT_FALSE(near(target.at(v.to_pixel_x(400), v.to_pixel_y(300)), 0x000000)) << width;
+  }
+  SdlImages abandoned(sprites);
+  abandoned.prefetch(wanted, 1);  // never drawn: its pictures go with it
+}
+
+TEST_F(PlatformSdl, SpriteTexturesStayWithinTheirPixelBudget) {
+  SpriteCatalog sprites;
+  sprites.add({"halves", {fixtures / "halves.svg"}, 40, 40, 20, 20});
+  const fs::path ball = fixtures / "sprites" / "ball";
+  sprites.add({"ball", {ball / "0.svg"}, 40, 40, 20, 20});
+  std::vector<std::string> errors;
+  SdlFonts fonts(load_font_catalog(assets, errors));
+  SdlImages images(sprites, 2000);  // room for one 40 x 40 picture, not two
+  SurfaceTarget target;
+  ASSERT_NE(target.renderer, nullptr) << SDL_GetError();
+  DrawListRenderer painter(fonts, images);
+  DrawList halves, balls;
+  halves.commands.push_back(SpriteCmd{"halves", 0, 200, 300});
+  balls.commands.push_back(SpriteCmd{"ball", 0, 200, 300});
+
+  const Viewport v = fit_viewport(1024, 680);
+  painter.render(target.renderer, halves, v);
+  painter.render(target.renderer, halves, v);
+  EXPECT_EQ(images.rasterised(), 1u);
+  painter.render(target.renderer, balls, v);  // pushes the halves out
+  painter.render(target.renderer, halves, v);
+  SDL_RenderFlush(target.renderer);
+  EXPECT_EQ(images.rasterised(), 3u);
+  EXPECT_TRUE(near(target.at(190, 300), 0xFF0000)) << "a picture dropped and made again is drawn right";
+  EXPECT_TRUE(near(target.at(210, 300), 0x0000FF));
 }
 
 TEST_F(PlatformSdl, GameFontsMeasureRealTextAndHaveTheEllipsis) {
@@ -338,6 +450,56 @@ TEST_F(PlatformSdl, WindowTurnsEventsIntoLayoutInput) {
   EXPECT_EQ(input.keys, keys);
   EXPECT_TRUE(input.quit);
   EXPECT_TRUE(window->poll_input().empty());
+}
+
+// Two pictures of the same size with the same pixels.
+bool same_picture(const SDL_Surface* a, const SDL_Surface* b) {
+  if (!a || !b || a->w != b->w || a->h != b->h) return false;
+  for (int y = 0; y < a->h; ++y) {
+    const auto* row_a = static_cast<const std::uint8_t*>(a->pixels) + y * a->pitch;
+    const auto* row_b = static_cast<const std::uint8_t*>(b->pixels) + y * b->pitch;
+    if (!std::equal(row_a, row_a + 4 * a->w, row_b)) return false;
+  }
+  return true;
+}
+
+TEST_F(PlatformSdl, WindowSkipsARepeatedFrameAndDrawsAChangedOne) {
+  SpriteCatalog sprites;
+  sprites.add({"halves", {fixtures / "halves.svg"}, 40, 40, 20, 20});
+  std::vector<std::string> errors;
+  SdlFonts fonts(load_font_catalog(assets, errors));
+  SdlImages images(sprites);
+  auto window = SdlWindow::open(fonts, images, RendererChoice::software);
+  ASSERT_NE(window, nullptr);
+  using Picture = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+  const auto shown = [&] { return Picture(window->read_picture(), SDL_FreeSurface); };
+
+  DrawList first;
+  first.clear_color = Color::rgb(0x204060);
+  first.commands.push_back(SpriteCmd{"halves", 0, 200, 300, 2, 2});
+  first.commands.push_back(TextCmd{"font_agency_16", colors::white, {{"Halo semua", 400, 300, 0}}});
+  DrawList typed = first;  // the typewriter's next frame
+  std::get<TextCmd>(typed.commands[1]).lines[0].text = "Halo semua…";
+
+  ASSERT_TRUE(window->present(first));
+  const Picture frame_n = shown();
+  ASSERT_NE(frame_n, nullptr);
+  EXPECT_FALSE(window->present(first));  // nothing changed: not drawn again
+  EXPECT_TRUE(same_picture(shown().get(), frame_n.get())) << "a skipped frame leaves the last picture";
+
+  EXPECT_TRUE(window->present(typed));
+  EXPECT_FALSE(same_picture(shown().get(), frame_n.get())) << "a changed frame is drawn";
+  EXPECT_TRUE(window->present(first));
+  EXPECT_TRUE(same_picture(shown().get(), frame_n.get()));
+
+  // Uncovered by another window: the system may have lost the picture, so it is drawn again.
+  SDL_Event exposed{};
+  exposed.type = SDL_WINDOWEVENT;
+  exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+  SDL_PushEvent(&exposed);
+  window->poll_input();
+  EXPECT_TRUE(window->present(first));
+  EXPECT_FALSE(window->present(first));
 }
 
 TEST(SoundFiles, AreShortMonoSixteenBitAt22050) {

@@ -53,6 +53,9 @@ void DrawListRenderer::render(SDL_Renderer* renderer, const DrawList& list, cons
   set_color(renderer, list.clear_color);
   SDL_RenderFillRect(renderer, &area);
 
+  // Pictures not yet at hand are rasterised together before anything is drawn.
+  images_.prepare(renderer, list, v.scale);
+
   // Commands may reach past the layout; the clip keeps the bars black.
   SDL_RenderSetClipRect(renderer, &area);
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);

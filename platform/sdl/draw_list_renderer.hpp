@@ -25,6 +25,7 @@ struct Viewport {
   double to_pixel_y(double y) const { return offset_y + y * scale; }
   double to_layout_x(double px) const { return (px - offset_x) / scale; }
   double to_layout_y(double py) const { return (py - offset_y) / scale; }
+  friend bool operator==(const Viewport&, const Viewport&) = default;
 };
 
 // The largest scale at which the whole layout fits a `width` x `height` pixel target, centred.

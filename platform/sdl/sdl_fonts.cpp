@@ -40,7 +40,8 @@ SdlFonts::SdlFonts(const FontCatalog& catalog) {
   ttf_ready_ = TTF_Init() == 0;
   if (!ttf_ready_) std::fprintf(stderr, "FONTS: SDL_ttf failed to start (%s); text is not drawn\n", TTF_GetError());
   for (const FontDef& def : catalog.fonts) {
-    Face f{def.name, def.file.string(), def.size, nullptr};
+    Face f{def.name, def.file.string(), def.size, {}, nullptr};
+    f.identity = f.name + '|' + f.file + '|' + std::to_string(f.size);
     if (ttf_ready_) {
       f.metrics = open_font(f.file, static_cast<int>(std::lround(def.size * metrics_oversample)));
       if (!f.metrics) {
@@ -83,6 +84,11 @@ double SdlFonts::text_width(std::string_view font, std::string_view text) {
   const std::string copy(text);
   if (TTF_SizeUTF8(f->metrics, copy.c_str(), &w, &h) != 0) return 0;
   return static_cast<double>(w) / metrics_oversample;
+}
+
+std::string_view SdlFonts::identity(std::string_view font) {
+  const Face* f = face(font);
+  return f ? std::string_view(f->identity) : font;
 }
 
 double SdlFonts::line_height(std::string_view font) {

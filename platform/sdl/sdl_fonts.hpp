@@ -39,6 +39,8 @@ class SdlFonts final : public FontMetrics {
   double text_width(std::string_view font, std::string_view text) override;
   // The font's line skip in layout units.
   double line_height(std::string_view font) override;
+  // The font's name, file and size: what its widths depend on.
+  std::string_view identity(std::string_view font) override;
 
   // True when `font` opened and has a glyph of its own for `code_point`.
   bool has_glyph(std::string_view font, char32_t code_point);
@@ -55,6 +57,7 @@ class SdlFonts final : public FontMetrics {
     std::string name;
     std::string file;
     double size = 16;             // layout units
+    std::string identity;         // name, file and size
     TTF_Font* metrics = nullptr;  // opened at size * metrics_oversample; null when it failed
   };
   struct ScaledFont {

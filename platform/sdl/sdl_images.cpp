@@ -4,14 +4,33 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <functional>
+#include <variant>
 
 namespace taveru {
 
-SdlImages::SdlImages(const SpriteCatalog& catalog) : catalog_(catalog) {}
+namespace {
+
+// More threads than this gain nothing: a scene has a handful of large pictures.
+constexpr unsigned max_raster_threads = 8;
+
+// The body of an SDL thread that runs a std::function.
+int run_task(void* task) {
+  (*static_cast<std::function<void()>*>(task))();
+  return 0;
+}
+
+}  // namespace
+
+SdlImages::SdlImages(const SpriteCatalog& catalog, std::size_t max_pixels)
+    : catalog_(catalog), max_pixels_(max_pixels) {}
 
 SdlImages::~SdlImages() {
+  std::vector<Wanted> none;
+  claim_prefetched(none);
   while (!caches_.empty()) forget_renderer(caches_.begin()->first);
 }
 
@@ -28,60 +47,174 @@ const SpriteDef* SdlImages::find(std::string_view sprite) {
   return def;
 }
 
-SDL_Texture* SdlImages::frame(SDL_Renderer* renderer, const SpriteDef& sprite, int frame, double scale) {
-  if (!renderer || sprite.frames.empty()) return nullptr;
+bool SdlImages::wanted(const SpriteDef& sprite, int frame, double scale, Wanted& out) {
+  if (sprite.frames.empty()) return false;
   const int count = static_cast<int>(sprite.frames.size());
   frame = ((frame % count) + count) % count;
-
-  RendererCache& cache = caches_[renderer];
-  if (cache.scale != scale) {
-    clear(cache);
-    cache.scale = scale;
-  }
-  const std::string key = sprite.name + '#' + std::to_string(frame);
-  if (const auto hit = cache.textures.find(key); hit != cache.textures.end()) return hit->second;
-
-  SDL_Texture*& texture = cache.textures[key];  // stays null if anything below fails
-  const std::string file = sprite.frames[static_cast<std::size_t>(frame)].string();
+  out.file = sprite.frames[static_cast<std::size_t>(frame)].string();
   if (!(sprite.width > 0 && sprite.height > 0)) {
-    report_once(file, "[" + file + "] sprite " + sprite.name + " has no size, not drawn");
-    return nullptr;
+    report_once(out.file, "[" + out.file + "] sprite " + sprite.name + " has no size, not drawn");
+    return false;
   }
-  SDL_RWops* source = SDL_RWFromFile(file.c_str(), "rb");
+  out.width = std::max(1, static_cast<int>(std::lround(sprite.width * scale)));
+  out.height = std::max(1, static_cast<int>(std::lround(sprite.height * scale)));
+  out.key = sprite.name + '#' + std::to_string(frame) + '@' + std::to_string(out.width) + 'x' +
+            std::to_string(out.height);
+  return true;
+}
+
+SdlImages::Raster SdlImages::rasterise(const Wanted& want) {
+  // SDL keeps its error text per thread, so each worker reads its own.
+  Raster raster;
+  SDL_RWops* source = SDL_RWFromFile(want.file.c_str(), "rb");
   if (!source) {
-    report_once(file, "[" + file + "] Failed to open: " + SDL_GetError());
-    return nullptr;
+    raster.error = std::string("Failed to open: ") + SDL_GetError();
+    return raster;
   }
-  const int w = std::max(1, static_cast<int>(std::lround(sprite.width * scale)));
-  const int h = std::max(1, static_cast<int>(std::lround(sprite.height * scale)));
-  SDL_Surface* surface = IMG_LoadSizedSVG_RW(source, w, h);
+  raster.surface = IMG_LoadSizedSVG_RW(source, want.width, want.height);
   SDL_RWclose(source);
-  if (!surface) {
-    report_once(file, "[" + file + "] Failed to rasterise: " + IMG_GetError());
-    return nullptr;
+  if (!raster.surface) raster.error = std::string("Failed to rasterise: ") + IMG_GetError();
+  return raster;
+}
+
+SDL_Texture* SdlImages::lookup(RendererCache& cache, const std::string& key, bool& found) {
+  const auto hit = cache.index.find(key);
+  found = hit != cache.index.end();
+  if (!found) return nullptr;
+  cache.order.splice(cache.order.begin(), cache.order, hit->second);
+  return hit->second->texture;
+}
+
+SDL_Texture* SdlImages::store(SDL_Renderer* renderer, RendererCache& cache, const Wanted& want, Raster raster) {
+  ++rasterised_;
+  SDL_Texture* texture = nullptr;
+  if (!raster.surface) {
+    report_once(want.file, "[" + want.file + "] " + raster.error);
+  } else {
+    texture = SDL_CreateTextureFromSurface(renderer, raster.surface);
+    SDL_FreeSurface(raster.surface);
+    if (!texture) {
+      report_once(want.file, "[" + want.file + "] Failed to make a texture: " + SDL_GetError());
+    } else {
+      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    }
   }
-  texture = SDL_CreateTextureFromSurface(renderer, surface);
-  SDL_FreeSurface(surface);
-  if (!texture) {
-    report_once(file, "[" + file + "] Failed to make a texture: " + SDL_GetError());
-    return nullptr;
+  const std::size_t pixels = texture ? static_cast<std::size_t>(want.width) * want.height : 0;
+  cache.order.push_front({want.key, texture, pixels});
+  cache.index[want.key] = cache.order.begin();
+  cache.pixels += pixels;
+  // The newest entry always stays, however large it is.
+  while (cache.pixels > max_pixels_ && cache.order.size() > 1) {
+    Entry& oldest = cache.order.back();
+    if (oldest.texture) SDL_DestroyTexture(oldest.texture);
+    cache.pixels -= oldest.pixels;
+    cache.index.erase(oldest.key);
+    cache.order.pop_back();
   }
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   return texture;
 }
 
-void SdlImages::clear(RendererCache& cache) {
-  for (auto& [key, texture] : cache.textures) {
-    if (texture) SDL_DestroyTexture(texture);
+void SdlImages::rasterise_all(const std::vector<Wanted>& pictures, std::vector<Raster>& done) {
+  done.assign(pictures.size(), Raster{});
+  std::atomic<std::size_t> next{0};
+  const auto work = [&] {
+    for (std::size_t i; (i = next.fetch_add(1)) < pictures.size();) done[i] = rasterise(pictures[i]);
+  };
+  const unsigned threads = std::min(
+      {static_cast<unsigned>(pictures.size()), static_cast<unsigned>(std::max(1, SDL_GetCPUCount())), max_raster_threads});
+  std::function<void()> task = work;
+  std::vector<SDL_Thread*> helpers;
+  for (unsigned t = 1; t < threads; ++t) {
+    if (SDL_Thread* helper = SDL_CreateThread(run_task, "rasterise", &task)) helpers.push_back(helper);
   }
-  cache.textures.clear();
+  work();  // with no helper at all, this thread does every picture
+  for (SDL_Thread* helper : helpers) SDL_WaitThread(helper, nullptr);
+}
+
+void SdlImages::prefetch(const std::vector<std::pair<std::string, int>>& frames, double scale) {
+  std::vector<Wanted> none;
+  claim_prefetched(none);  // one prefetch at a time
+  auto job = std::make_unique<Prefetch>();
+  for (const auto& [name, frame] : frames) {
+    Wanted want;
+    const SpriteDef* def = catalog_.find(name);
+    if (def && wanted(*def, frame, scale, want)) job->pictures.push_back(std::move(want));
+  }
+  if (job->pictures.empty()) return;
+  job->worker = SDL_CreateThread(
+      [](void* p) {
+        auto& prefetch = *static_cast<Prefetch*>(p);
+        rasterise_all(prefetch.pictures, prefetch.done);
+        return 0;
+      },
+      "prefetch", job.get());
+  if (!job->worker) return;  // no thread to spare: the first frame rasterises them itself
+  prefetch_ = std::move(job);
+}
+
+std::vector<SdlImages::Raster> SdlImages::claim_prefetched(std::vector<Wanted>& wanted_pictures) {
+  std::vector<Raster> claimed(wanted_pictures.size());
+  if (!prefetch_) return claimed;
+  SDL_WaitThread(prefetch_->worker, nullptr);
+  for (std::size_t i = 0; i < prefetch_->pictures.size(); ++i) {
+    Raster& raster = prefetch_->done[i];
+    for (std::size_t w = 0; w < wanted_pictures.size() && raster.surface; ++w) {
+      if (wanted_pictures[w].key == prefetch_->pictures[i].key && !claimed[w].surface) std::swap(claimed[w], raster);
+    }
+    SDL_FreeSurface(raster.surface);
+  }
+  prefetch_.reset();
+  return claimed;
+}
+
+void SdlImages::prepare(SDL_Renderer* renderer, const DrawList& list, double scale) {
+  if (!renderer) return;
+  RendererCache& cache = caches_[renderer];
+  std::vector<Wanted> jobs;
+  std::set<std::string, std::less<>> queued;
+  for (const DrawCmd& cmd : list.commands) {
+    const auto* sprite = std::get_if<SpriteCmd>(&cmd);
+    if (!sprite || sprite->xscale == 0 || sprite->yscale == 0 || sprite->alpha <= 0) continue;
+    const SpriteDef* def = find(sprite->sprite);
+    Wanted want;
+    if (!def || !wanted(*def, sprite->frame, scale, want)) continue;
+    if (cache.index.count(want.key) || !queued.insert(want.key).second) continue;
+    jobs.push_back(std::move(want));
+  }
+  std::vector<Raster> done = claim_prefetched(jobs);
+  if (jobs.empty()) return;
+
+  // What the prefetch brought is kept; the rest is rasterised now.
+  std::vector<Wanted> missing;
+  std::vector<std::size_t> where;
+  for (std::size_t i = 0; i < jobs.size(); ++i) {
+    if (done[i].surface) continue;
+    missing.push_back(jobs[i]);
+    where.push_back(i);
+  }
+  std::vector<Raster> fresh;
+  if (!missing.empty()) rasterise_all(missing, fresh);
+  for (std::size_t m = 0; m < missing.size(); ++m) done[where[m]] = fresh[m];
+  // Textures belong to the renderer's thread: they are made here, in draw-list order.
+  for (std::size_t i = 0; i < jobs.size(); ++i) store(renderer, cache, jobs[i], done[i]);
+}
+
+SDL_Texture* SdlImages::frame(SDL_Renderer* renderer, const SpriteDef& sprite, int frame, double scale) {
+  Wanted want;
+  if (!renderer || !wanted(sprite, frame, scale, want)) return nullptr;
+  RendererCache& cache = caches_[renderer];
+  bool found = false;
+  SDL_Texture* texture = lookup(cache, want.key, found);
+  return found ? texture : store(renderer, cache, want, rasterise(want));
 }
 
 void SdlImages::forget_renderer(SDL_Renderer* renderer) {
   const auto it = caches_.find(renderer);
   if (it == caches_.end()) return;
-  clear(it->second);
+  for (Entry& entry : it->second.order) {
+    if (entry.texture) SDL_DestroyTexture(entry.texture);
+  }
   caches_.erase(it);
 }
 

@@ -1,29 +1,52 @@
 // Sprite frames through SDL_image: each SVG frame rasterised at the window's pixel scale,
-// so pictures stay sharp at any window size, and kept as a texture per renderer.
+// so pictures stay sharp at any window size, and kept as a texture per renderer and size.
+// Nothing is rasterised before it is drawn; the frames a draw list needs that are not yet
+// at hand are rasterised side by side on several threads, so a scene's first frame waits
+// for its slowest picture rather than for all of them in turn.
 #pragma once
 
 #include <SDL.h>
 
+#include <cstddef>
 #include <functional>
+#include <list>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
+#include "engine/draw_list.hpp"
 #include "engine/sprite_catalog.hpp"
 
 namespace taveru {
 
 class SdlImages {
  public:
+  // Room for about 16 full layouts of pictures at 1024 x 680 pixels.
+  static constexpr std::size_t default_max_pixels = std::size_t{16} << 20;
+
   // `catalog` says where each frame's file is and how big it is; it must outlive this.
-  explicit SdlImages(const SpriteCatalog& catalog);
+  // Each renderer keeps at most `max_pixels` pixels of textures, dropping those drawn
+  // longest ago; it keeps every size in use, so resizing back costs nothing.
+  explicit SdlImages(const SpriteCatalog& catalog, std::size_t max_pixels = default_max_pixels);
   ~SdlImages();
   SdlImages(const SdlImages&) = delete;
   SdlImages& operator=(const SdlImages&) = delete;
 
   // The sprite named `sprite`, or nullptr (logged once).
   const SpriteDef* find(std::string_view sprite);
+
+  // Rasterises, on several threads at once, every sprite frame of `list` that `renderer`
+  // has no texture of at `scale` yet. Call it before drawing the list's sprites.
+  void prepare(SDL_Renderer* renderer, const DrawList& list, double scale);
+
+  // Starts rasterising `frames` (sprite name, frame number) at `scale` on threads of their
+  // own, for pictures wanted soon: the start scene's, while the window opens. The next
+  // prepare() waits for them and keeps those its list draws at its scale.
+  void prefetch(const std::vector<std::pair<std::string, int>>& frames, double scale);
 
   // Frame `frame` of `sprite` rasterised at `scale` pixels per layout unit; a frame number
   // past the last wraps round. Null when the picture cannot be had (logged once per file).
@@ -32,20 +55,58 @@ class SdlImages {
   // Destroys every texture made for `renderer`. Call it before destroying the renderer.
   void forget_renderer(SDL_Renderer* renderer);
 
+  // How many pictures were rasterised and kept so far (tests read it).
+  std::size_t rasterised() const { return rasterised_; }
+
  private:
-  // One renderer's textures, all rasterised at `scale`; a new scale empties it, which keeps
-  // it bounded by the number of frames however often the window is resized.
+  // One frame at one pixel size: what to rasterise and where to keep it.
+  struct Wanted {
+    std::string key;  // sprite name, frame, pixel size
+    std::string file;
+    int width = 0, height = 0;
+  };
+  // A rasterised picture, or why there is none.
+  struct Raster {
+    SDL_Surface* surface = nullptr;
+    std::string error;
+  };
+  struct Entry {
+    std::string key;
+    SDL_Texture* texture = nullptr;  // null marks a failed picture, so it is not tried again
+    std::size_t pixels = 0;
+  };
+  // One renderer's textures, most recently drawn first; `index` points into `order`.
   struct RendererCache {
-    double scale = 0;
-    std::unordered_map<std::string, SDL_Texture*> textures;  // null marks a failed picture
+    std::list<Entry> order;
+    std::unordered_map<std::string, std::list<Entry>::iterator> index;
+    std::size_t pixels = 0;
   };
 
-  void clear(RendererCache& cache);
+  // Prefetched pictures on their way: the thread fills `done` in the order of `pictures`.
+  // Threads are SDL's own, which free what SDL keeps per thread (its error text) when they end.
+  struct Prefetch {
+    std::vector<Wanted> pictures;
+    std::vector<Raster> done;
+    SDL_Thread* worker = nullptr;
+  };
+
+  bool wanted(const SpriteDef& sprite, int frame, double scale, Wanted& out);
+  // Rasterises every picture of `pictures` into `done`, side by side on several threads.
+  static void rasterise_all(const std::vector<Wanted>& pictures, std::vector<Raster>& done);
+  // Waits for the prefetch, if any, and hands over the pictures `wanted` asks for (taking
+  // them out of it); the rest are thrown away.
+  std::vector<Raster> claim_prefetched(std::vector<Wanted>& wanted_pictures);
+  static Raster rasterise(const Wanted& want);  // safe on any thread
+  SDL_Texture* store(SDL_Renderer* renderer, RendererCache& cache, const Wanted& want, Raster raster);
+  static SDL_Texture* lookup(RendererCache& cache, const std::string& key, bool& found);
   void report_once(const std::string& what, const std::string& line);
 
   const SpriteCatalog& catalog_;
+  std::size_t max_pixels_;
   std::unordered_map<SDL_Renderer*, RendererCache> caches_;
   std::set<std::string, std::less<>> reported_;
+  std::size_t rasterised_ = 0;
+  std::unique_ptr<Prefetch> prefetch_;
 };
 
 }  // namespace taveru

@@ -176,6 +176,14 @@ FrameInput SdlWindow::poll_input() {
       }
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) update_viewport();
+        // Uncovered, shown again or restored: the system may have lost the picture.
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+            e.window.event == SDL_WINDOWEVENT_RESTORED)
+          repaint_ = true;
+        break;
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET:
+        repaint_ = true;
         break;
       default:
         break;
@@ -184,10 +192,26 @@ FrameInput SdlWindow::poll_input() {
   return input;
 }
 
-void SdlWindow::present(const DrawList& list) {
+bool SdlWindow::present(const DrawList& list) {
   update_viewport();
+  if (!repaint_ && viewport_ == shown_viewport_ && list == shown_) return false;
   painter_.render(renderer_, list, viewport_);
   SDL_RenderPresent(renderer_);
+  shown_ = list;
+  shown_viewport_ = viewport_;
+  repaint_ = false;
+  return true;
+}
+
+SDL_Surface* SdlWindow::read_picture() {
+  SDL_Surface* picture =
+      SDL_CreateRGBSurfaceWithFormat(0, viewport_.width, viewport_.height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (picture && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, picture->pixels,
+                                      picture->pitch) != 0) {
+    SDL_FreeSurface(picture);
+    return nullptr;
+  }
+  return picture;
 }
 
 }  // namespace taveru

@@ -16,25 +16,26 @@
 
 namespace taveru {
 
-// Which SDL renderer draws the window. Accelerated is the default and falls back to software
-// by itself where no GPU renderer can be made. Measured under X11 with no GPU (Mesa's
-// llvmpipe), a busy 1024 x 680 frame (12 rotated sprites, 10 ellipses, 6 text lines):
-//   accelerated                          120-300 ms to first frame, +95 MiB,  1.8 ms/frame
-//                                        (1920 x 1080: 3.9 ms/frame)
-//   software, framebuffer acceleration   50-90 ms, +6 MiB,  8 ms/frame (1920 x 1080: 21 ms)
-//     off (SDL_FRAMEBUFFER_ACCELERATION=0, which open() sets for this choice)
-//   software with SDL's default          190-240 ms, +100 MiB, 13 ms/frame: SDL loads OpenGL
-//     to probe the driver and copies through it, the worst of both
-// So accelerated draws fastest even without a GPU, and on phones it is the only fast path;
-// software is the choice for a small memory footprint.
+// Which SDL renderer draws the window; TAVERU_RENDERER=software or =accelerated in the
+// environment overrides the default. Measured side by side under X11 with no GPU (Mesa's
+// llvmpipe), 1024 x 680, with frames that did not change left undrawn:
+//   software, framebuffer acceleration   ~300 ms launch -> first frame, 55 MiB peak, 0.2 CPU-s
+//     off (SDL_FRAMEBUFFER_ACCELERATION=0, which open() sets for this choice)   for 10 s of
+//                                        an episode (typing, then the choices waiting)
+//   accelerated (OpenGL on llvmpipe)     ~430 ms, 145 MiB, 1.2 CPU-s
+// Accelerated draws a busy frame faster (1.8 against 8 ms), but most frames of this game are
+// not drawn at all and a typewriter frame costs the software renderer little, so software
+// wins here on launch, memory and CPU alike; text is drawn at its real pixel size by both.
+// A GPU that is really there (a phone's) may turn this round: measure before changing it.
 enum class RendererChoice { accelerated, software };
+inline constexpr RendererChoice default_renderer = RendererChoice::software;
 
 class SdlWindow {
  public:
   // Opens a 1024 x 680 window titled TAVERU. Returns nullptr, after one line on stderr, when
   // no display is available (the caller then runs headless or stops).
   static std::unique_ptr<SdlWindow> open(SdlFonts& fonts, SdlImages& images,
-                                         RendererChoice choice = RendererChoice::accelerated);
+                                         RendererChoice choice = default_renderer);
   ~SdlWindow();
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
@@ -48,8 +49,14 @@ class SdlWindow {
   // not game input, so it stays out of FrameInput.
   bool take_reload_request() { return std::exchange(reload_requested_, false); }
 
-  // Draws `list` to the window and shows it.
-  void present(const DrawList& list);
+  // Draws `list` to the window and shows it, unless it is the list last drawn, the window
+  // kept its size and nothing asked for a repaint (exposure, lost render targets): then the
+  // picture on screen is already right and the frame costs nothing. True when it drew.
+  bool present(const DrawList& list);
+
+  // What the window shows now, read back from the renderer as ARGB8888; the caller frees
+  // it. Null when the renderer cannot read back.
+  SDL_Surface* read_picture();
 
   // Where the layout sits in the window's pixels, as of the last poll or present.
   const Viewport& viewport() const { return viewport_; }
@@ -78,6 +85,10 @@ class SdlWindow {
   SDL_Renderer* renderer_ = nullptr;
   bool accelerated_ = false;
   Viewport viewport_;
+  // What is on screen: shown_ drawn at shown_viewport_, unless repaint_ says it was lost.
+  DrawList shown_;
+  Viewport shown_viewport_;
+  bool repaint_ = true;
   double mouse_to_pixels_x_ = 1, mouse_to_pixels_y_ = 1;  // window coordinates to renderer pixels
   std::vector<Finger> fingers_;                           // slot i is pointer id 1 + i
   bool reload_requested_ = false;

@@ -1,0 +1,162 @@
+// The text layout cache: the same lines as the uncached layout, measured once, bounded, and
+// never serving one font's widths for another.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/bounded_cache.hpp"
+#include "engine/text_layout_cache.hpp"
+#include "engine/utf8.hpp"
+#include "platform/sdl/sdl_fonts.hpp"
+#include "test_world.hpp"
+
+namespace taveru::testing {
+namespace {
+
+const std::string story_font = "font_agency_16";
+
+// The first `n` code points of `text`, as a typewriter has revealed them.
+std::string revealed(std::string_view text, std::size_t n) {
+  std::string out;
+  for (std::size_t i = 1; i <= n; ++i) out += utf8::at(text, i);
+  return out;
+}
+
+TEST(TextLayoutCache, GivesExactlyTheUncachedLinesWithRealFonts) {
+  SdlFonts fonts(real_game_data().fonts);
+  TextLayoutCache cache(fonts);
+  struct Case {
+    std::string font;
+    double wrap;
+    HAlign align;
+    std::string text;
+  };
+  const Case cases[] = {
+      {story_font, 0, HAlign::center, "SELAMAT"},
+      {story_font, 0, HAlign::center, "SELAMAT#Kamu berhasil menyelesaikan episode ini"},
+      {story_font, 0, HAlign::center, "satu##dua"},
+      {story_font, 700, HAlign::center, "Pagi ini aku bangun terlambat lagi, dan ibu sudah memanggil dari dapur sejak "
+                                        "tadi, tapi aku masih saja menarik selimut sampai menutupi kepala."},
+      {story_font, 250, HAlign::center, "Jadi\u2026 kamu mau ikut atau tidak\u2026?"},
+      {story_font, 120, HAlign::center, "Tidak-mungkin-itu-terjadi-sekarang kata"},  // a word wider than the wrap
+      {story_font, 200, HAlign::center, "dua  spasi dan spasi di akhir "},
+      {story_font, 300, HAlign::left, "Rina: Ayo cepat!#Nanti kita terlambat masuk kelas pertama."},
+      {"font_bonus", 200, HAlign::center, "Apa yang punya lubang tapi tetap bisa menampung air?"},
+      {"font_35", 700, HAlign::center, "SELAMAT!#Kamu berhasil menyelesaikan episode ini"},
+      {story_font, 300, HAlign::center, ""},
+  };
+  for (const Case& c : cases) {
+    const TextStyle style{c.font, colors::white, c.align, c.wrap};
+    const TextCmd uncached = layout_text(fonts, style, 500, 120, c.text);
+    EXPECT_EQ(cache.layout(style, 500, 120, c.text), uncached) << c.text;  // laid out now
+    EXPECT_EQ(cache.layout(style, 500, 120, c.text), uncached) << c.text;  // from the cache
+    // The cache keeps lines, not positions: the same text elsewhere lands elsewhere.
+    EXPECT_EQ(cache.layout(style, 37.25, 410.5, c.text), layout_text(fonts, style, 37.25, 410.5, c.text)) << c.text;
+  }
+}
+
+TEST(TextLayoutCache, EveryContentTextMatchesTheUncachedLayout) {
+  const auto& data = real_game_data();
+  SdlFonts fonts(data.fonts);
+  TextLayoutCache cache(fonts);
+  const TextStyle style{story_font, colors::white, HAlign::center, 330};
+  for (const auto& e : data.content.table.entries()) {
+    EXPECT_EQ(cache.layout(style, 0, 0, e.text), layout_text(fonts, style, 0, 0, e.text)) << e.text;
+  }
+}
+
+TEST(TextLayoutCache, ATypewriterFrameMeasuresOnlyTheGrowingRun) {
+  SdlFonts fonts(real_game_data().fonts);
+  TextLayoutCache cache(fonts);
+  const std::string text = "Ibu: Sudah jam tujuh\u2026 cepat turun!#Sarapanmu sudah dingin dari tadi, Nak.";
+  const TextStyle style{story_font, colors::white, HAlign::center, 160};
+  for (std::size_t n = 0; n <= utf8::length(text); ++n) {
+    const std::string shown = revealed(text, n);
+    const std::size_t before = cache.measurements();
+    EXPECT_EQ(cache.layout(style, 500, 540, shown), layout_text(fonts, style, 500, 540, shown)) << shown;
+    // The run that ends in the new character; a second one when that word moved down a line.
+    EXPECT_LE(cache.measurements() - before, 2u) << shown;
+  }
+  // A frame in which nothing changed measures nothing.
+  const std::size_t before = cache.measurements();
+  cache.layout(style, 500, 540, text);
+  EXPECT_EQ(cache.measurements(), before);
+}
+
+// Metrics whose widths depend on a size, as a font's do; the identity names the size.
+class SizedMetrics final : public FontMetrics {
+ public:
+  void set_size(double per_character) {
+    per_character_ = per_character;
+    identity_ = "size " + std::to_string(per_character);
+  }
+  double text_width(std::string_view, std::string_view text) override {
+    return per_character_ * static_cast<double>(utf8::length(text));
+  }
+  double line_height(std::string_view) override { return 2 * per_character_; }
+  std::string_view identity(std::string_view) override { return identity_; }
+
+ private:
+  double per_character_ = 10;
+  std::string identity_ = "size 10";
+};
+
+TEST(TextLayoutCache, ANewFontSizeIsMeasuredAfresh) {
+  SizedMetrics metrics;
+  TextLayoutCache cache(metrics);
+  const TextStyle style{"font", colors::white, HAlign::center, 80};
+  const std::string text = "aku mau ke sekolah";
+  EXPECT_EQ(cache.layout(style, 0, 0, text).lines.size(), 3u);  // "aku mau", "ke", "sekolah"
+  metrics.set_size(7);  // another size: every width changes
+  const TextCmd resized = cache.layout(style, 0, 0, text);
+  EXPECT_EQ(resized, layout_text(metrics, style, 0, 0, text));
+  EXPECT_EQ(resized.lines.size(), 2u);  // "aku mau ke" fits 80 units now
+}
+
+TEST(TextLayoutCache, StaysWithinItsBoundsAndStaysRight) {
+  FixedMetrics metrics;
+  TextLayoutCache cache(metrics, 4, 8);
+  const TextStyle style{"font", colors::white, HAlign::center, 60};
+  for (int i = 0; i < 50; ++i) {
+    const std::string text = "kata " + std::to_string(i) + " lagi dan lagi";
+    EXPECT_EQ(cache.layout(style, 0, 0, text), layout_text(metrics, style, 0, 0, text)) << text;
+  }
+  // The first text was dropped long ago, so it is measured again.
+  const std::size_t before = cache.measurements();
+  cache.layout(style, 0, 0, "kata 0 lagi dan lagi");
+  EXPECT_GT(cache.measurements(), before);
+}
+
+TEST(BoundedCache, DropsTheEntryUsedLongestAgo) {
+  BoundedCache<int> cache(2);
+  cache.insert("a", 1);
+  cache.insert("b", 2);
+  ASSERT_NE(cache.find("a"), nullptr);  // "a" is now the most recent
+  cache.insert("c", 3);
+  EXPECT_EQ(cache.size(), 2u);
+  EXPECT_EQ(cache.find("b"), nullptr);
+  ASSERT_NE(cache.find("a"), nullptr);
+  EXPECT_EQ(*cache.find("a"), 1);
+  EXPECT_EQ(*cache.find("c"), 3);
+
+  cache.clear();
+  EXPECT_EQ(cache.size(), 0u);
+  EXPECT_EQ(cache.find("a"), nullptr);
+  cache.insert("a", 4);  // its key is free again
+  EXPECT_EQ(*cache.find("a"), 4);
+}
+
+TEST(TextLayoutCache, AfterClearingItMeasuresAfreshAndStaysRight) {
+  FixedMetrics metrics;
+  TextLayoutCache cache(metrics);
+  const TextStyle style{"font", colors::white, HAlign::center, 60};
+  const std::string text = "kata demi kata#baris baru";
+  const TextCmd first = cache.layout(style, 10, 20, text);
+  const std::size_t measured = cache.measurements();
+  cache.clear();
+  EXPECT_EQ(cache.layout(style, 10, 20, text), first);
+  EXPECT_EQ(cache.measurements(), 2 * measured);
+}
+
+}  // namespace
+}  // namespace taveru::testing
