@@ -27,7 +27,7 @@ void ResultText::on_draw(Game& game) {
   game.draw_text({fonts::large, colors::white, HAlign::center, 700}, 505, win_ ? 140 : 292, reveal_.tek);
   // Only the back key leads on from here, and nothing else on the screen says so; the line
   // comes once the title stands whole, so it never competes with it.
-  if (!reveal_.teks.empty() && reveal_.tek == reveal_.teks)
+  if (reveal_.complete())
     game.draw_text({fonts::story, back_hint_color, HAlign::center, 0}, 505, win_ ? win_hint_y : loss_hint_y, back_hint);
 }
 

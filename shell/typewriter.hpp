@@ -39,6 +39,9 @@ struct Typewriter {
     teks = std::string(full);
   }
 
+  // The whole text stands revealed (a reveal that holds no text yet is not complete).
+  bool complete() const { return !teks.empty() && tek == teks; }
+
   void reset() { *this = Typewriter{}; }
 };
 

@@ -22,8 +22,7 @@ namespace {
 bool answer_complete(Game& game) {
   const auto* answer = dynamic_cast<const Speaker*>(game.first_shown("text_ku2"));
   if (answer == nullptr) return false;
-  const Typewriter& r = answer->reveal();
-  return !r.teks.empty() && r.tek == r.teks;
+  return answer->reveal().complete();
 }
 
 }  // namespace
