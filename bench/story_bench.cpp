@@ -32,7 +32,7 @@ BENCHMARK(BM_EpisodeFrameAtChoiceCode)->Arg(0)->Arg(1);
 
 // The same scene while the second exchange types both its lines, real font metrics. Every
 // 40 frames (both lines are longer) the two lines start over and the layout cache is
-// emptied (and the fonts' own memory of widths), so the widths they need are measured afresh as in play; that restart and the
+// emptied, so the widths they need are measured afresh as in play; that restart and the
 // frame after it, which lays out every static text again, are not timed.
 void BM_EpisodeFrameTypingTwoLines(benchmark::State& state) {
   TempDir dir;
@@ -49,7 +49,6 @@ void BM_EpisodeFrameTypingTwoLines(benchmark::State& state) {
       state.PauseTiming();
       for (const char* t : {"text_org2", "text_ku2"}) g.first(t)->on_create(g);
       g.text_layout().clear();
-      fonts.forget_widths();
       g.step_frame({});
       state.ResumeTiming();
     }

@@ -298,12 +298,8 @@ TEST_F(PlatformSdl, GameFontsMeasureRealTextAndHaveTheEllipsis) {
   }
   // A 39-character choice label fits one line of a choice button.
   EXPECT_LE(fonts.text_width("font_agency_16", "Mama memanggil Mimi, ambil mangga muda!"), 330);
-  // Remembered widths belong to their font: the same words in a larger font stay wider,
-  // and measured afresh they come out as remembered.
-  const double small = fonts.text_width("font_24", "Sampai jumpa");
-  EXPECT_GT(fonts.text_width("font_35", "Sampai jumpa"), small);
-  fonts.forget_widths();
-  EXPECT_DOUBLE_EQ(fonts.text_width("font_24", "Sampai jumpa"), small);
+  // Each font measures at its own size: the same words in a larger font are wider.
+  EXPECT_GT(fonts.text_width("font_35", "Sampai jumpa"), fonts.text_width("font_24", "Sampai jumpa"));
 }
 
 TEST_F(PlatformSdl, FontTableMistakesAreNamedAndABrokenFontStillMeasures) {

@@ -80,12 +80,10 @@ double SdlFonts::text_width(std::string_view font, std::string_view text) {
     const double size = f ? f->size : unknown_font_size;
     return fallback_advance * size * static_cast<double>(utf8::length(text));
   }
-  width_key_.assign(f->identity).append(1, '\n').append(text);
-  if (const double* known = widths_.find(width_key_)) return *known;
   int w = 0, h = 0;
   const std::string copy(text);
   if (TTF_SizeUTF8(f->metrics, copy.c_str(), &w, &h) != 0) return 0;
-  return widths_.insert(width_key_, static_cast<double>(w) / metrics_oversample);
+  return static_cast<double>(w) / metrics_oversample;
 }
 
 std::string_view SdlFonts::identity(std::string_view font) {

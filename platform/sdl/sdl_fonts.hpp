@@ -14,7 +14,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/bounded_cache.hpp"
 #include "engine/color.hpp"
 #include "engine/font_catalog.hpp"
 #include "engine/font_metrics.hpp"
@@ -37,11 +36,7 @@ class SdlFonts final : public FontMetrics {
   SdlFonts& operator=(const SdlFonts&) = delete;
 
   // Width of one line in layout units, measured at four times the size for precision.
-  // Widths are remembered for the fonts' lifetime, which outlasts any one game: a test
-  // or benchmark that plays many games in one process measures each text once.
   double text_width(std::string_view font, std::string_view text) override;
-  // Forgets every remembered width (a benchmark that must measure afresh uses it).
-  void forget_widths() { widths_.clear(); }
   // The font's line skip in layout units.
   double line_height(std::string_view font) override;
   // The font's name, file and size: what its widths depend on.
@@ -89,8 +84,6 @@ class SdlFonts final : public FontMetrics {
   std::list<ScaledFont> scaled_;  // most recently used first, bounded
   std::unordered_map<SDL_Renderer*, LineCache> lines_;
   std::set<std::string, std::less<>> reported_;  // unknown font names already logged
-  BoundedCache<double> widths_{8192};            // identity + text -> width
-  std::string width_key_;                        // reused, so a lookup allocates nothing
 };
 
 }  // namespace taveru

@@ -21,16 +21,9 @@ WebFonts::WebFonts(const FontCatalog& catalog) {
 }
 
 double WebFonts::text_width(std::string_view font, std::string_view text) {
+  // The game's text layout remembers what it measured, so each run is asked for once.
   if (text.empty()) return 0;
-  std::string key(font);
-  key += '\0';
-  key += text;
-  if (const auto it = widths_.find(key); it != widths_.end()) return it->second;
-  if (widths_.size() >= max_cached) widths_.clear();
-  const std::string copy(text);
-  const double w = js_text_width(key.c_str(), copy.c_str());
-  widths_.emplace(std::move(key), w);
-  return w;
+  return js_text_width(std::string(font).c_str(), std::string(text).c_str());
 }
 
 double WebFonts::line_height(std::string_view font) { return js_line_height(std::string(font).c_str()); }

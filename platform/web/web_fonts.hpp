@@ -3,7 +3,6 @@
 #pragma once
 
 #include <string>
-#include <unordered_map>
 
 #include "engine/font_catalog.hpp"
 #include "engine/font_metrics.hpp"
@@ -17,11 +16,6 @@ class WebFonts final : public FontMetrics {
 
   double text_width(std::string_view font, std::string_view text) override;
   double line_height(std::string_view font) override;
-
- private:
-  // A typewriter reveal measures a growing text every frame: keep recent answers.
-  static constexpr std::size_t max_cached = 4096;
-  std::unordered_map<std::string, double> widths_;
 };
 
 }  // namespace taveru::web

@@ -196,8 +196,8 @@
     get(name) {
       return this.defs.get(name) || { css: "16px sans-serif", size: 16, ascent: 13, line: 20 };
     },
-    width(key, text) {
-      measureCtx.font = this.get(key.split("\0")[0]).css;
+    width(name, text) {
+      measureCtx.font = this.get(name).css;
       return measureCtx.measureText(text).width;
     },
     lineHeight(name) { return this.get(name).line; },
