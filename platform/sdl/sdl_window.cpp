@@ -182,7 +182,13 @@ FrameInput SdlWindow::poll_input() {
           repaint_ = true;
         break;
       case SDL_RENDER_TARGETS_RESET:
+        repaint_ = true;
+        break;
       case SDL_RENDER_DEVICE_RESET:
+        // Every texture of the old device is gone: the cached lines and pictures are made
+        // again as they are next drawn.
+        fonts_.forget_renderer(renderer_);
+        images_.forget_renderer(renderer_);
         repaint_ = true;
         break;
       default:
