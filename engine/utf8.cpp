@@ -33,6 +33,12 @@ std::size_t length(std::string_view text) {
   return count;
 }
 
+std::string_view prefix(std::string_view text, std::size_t n) {
+  std::size_t bytes = 0;
+  for (std::size_t i = 0; i < n && bytes < text.size(); ++i) bytes += sequence_length(text, bytes);
+  return text.substr(0, bytes);
+}
+
 std::string_view at(std::string_view text, std::size_t index) {
   if (index == 0) return {};
   std::size_t pos = 0;

@@ -17,6 +17,9 @@ std::size_t sequence_length(std::string_view text, std::size_t pos);
 // The code point at 1-based position `index` as its UTF-8 bytes; empty when out of range.
 std::string_view at(std::string_view text, std::size_t index);
 
+// The first `n` code points of `text` (all of it when it holds fewer).
+std::string_view prefix(std::string_view text, std::size_t n);
+
 // Decodes `text` into code points (malformed bytes become U+FFFD).
 std::vector<char32_t> decode(std::string_view text);
 

@@ -32,9 +32,7 @@ struct Typewriter {
   void rebase(std::string_view full) {
     if (teks.empty()) return;
     const std::size_t shown = std::min(static_cast<std::size_t>(at - 1), utf8::length(full));
-    std::size_t bytes = 0;
-    for (std::size_t i = 0; i < shown; ++i) bytes += utf8::sequence_length(full, bytes);
-    tek = std::string(full.substr(0, bytes));
+    tek = std::string(utf8::prefix(full, shown));
     at = static_cast<int>(shown) + 1;
     teks = std::string(full);
   }

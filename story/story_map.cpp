@@ -17,13 +17,6 @@ bool overlap(const MapBox& a, const MapBox& b) {
 
 namespace {
 
-// The first `n` characters of `text`.
-std::string first_chars(std::string_view text, std::size_t n) {
-  std::size_t bytes = 0;
-  for (std::size_t i = 0; i < n && bytes < text.size(); ++i) bytes += utf8::sequence_length(text, bytes);
-  return std::string(text.substr(0, bytes));
-}
-
 std::vector<std::string> split_words(const std::string& text) {
   std::vector<std::string> words;
   std::size_t start = 0;
@@ -77,7 +70,7 @@ std::vector<std::string> wrap_words(const std::string& text, int max_chars, int 
   bool cut = false;
   for (std::string word : split_words(text)) {
     while (utf8::length(word) > static_cast<std::size_t>(max_chars)) {  // a word wider than a line
-      const std::string head = first_chars(word, max_chars);
+      const std::string head(utf8::prefix(word, static_cast<std::size_t>(max_chars)));
       lines.push_back(head);
       word = word.substr(head.size());
     }
@@ -92,7 +85,8 @@ std::vector<std::string> wrap_words(const std::string& text, int max_chars, int 
   }
   if (cut) {
     std::string& last = lines.back();
-    if (utf8::length(last) + 1 > static_cast<std::size_t>(max_chars)) last = first_chars(last, max_chars - 1);
+    if (utf8::length(last) + 1 > static_cast<std::size_t>(max_chars))
+      last = std::string(utf8::prefix(last, static_cast<std::size_t>(max_chars - 1)));
     while (last.ends_with(' ')) last.pop_back();
     last += "…";
   }
