@@ -21,7 +21,8 @@ std::vector<std::string> split_words(const std::string& text) {
   std::vector<std::string> words;
   std::size_t start = 0;
   while (start < text.size()) {
-    const std::size_t end = std::min(text.find(' ', start), text.size());
+    // A game text's "#" line breaks part words as spaces do.
+    const std::size_t end = std::min(text.find_first_of(" #", start), text.size());
     if (end > start) words.push_back(text.substr(start, end - start));
     start = end + 1;
   }
@@ -53,12 +54,6 @@ double place_rows(int code, std::map<int, double>& y, int& next_row) {
     y[code] = (first + last) / 2;
   }
   return y[code];
-}
-
-// A game text as one line of words: its "#" line breaks become spaces.
-std::string as_words(std::string text) {
-  std::replace(text.begin(), text.end(), '#', ' ');
-  return text;
 }
 
 const content::Slot label_slots[] = {content::Slot::pil_a, content::Slot::pil_b, content::Slot::pil_c};
@@ -111,7 +106,7 @@ StoryMap lay_out_story_map(const content::ContentTable& table, int episode) {
     node.code = code;
     node.kind = *code_kind(code);
     if (const std::string* text = table.find(episode, code, content::Slot::narration))
-      node.words = wrap_words(as_words(*text), m::node_chars, m::node_lines);
+      node.words = wrap_words(*text, m::node_chars, m::node_lines);
     if (const auto schedule = schedule_for(episode, code); schedule && schedule->ending)
       node.closes_at = schedule->ending->frame;
     node.box = {m::margin + depth(code) * (m::box_w + m::gap), row_y.at(code) - m::box_h / 2, m::box_w, m::box_h};
@@ -129,7 +124,7 @@ StoryMap lay_out_story_map(const content::ContentTable& table, int episode) {
       const double y_from = from.y + from.h / 2, y_to = to.y + to.h / 2, x_trunk = from.right() + m::trunk;
       edge.path = {{from.right(), y_from}, {x_trunk, y_from}, {x_trunk, y_to}, {to.x, y_to}};
       if (const std::string* label = table.find(episode, code, label_slots[i])) {
-        edge.label = wrap_words(as_words(*label), m::label_chars, m::label_lines);
+        edge.label = wrap_words(*label, m::label_chars, m::label_lines);
         // Above the edge's last stretch, clear of the trunk and of the arrow head.
         double widest = 0;
         for (const auto& line : edge.label) widest = std::max(widest, text_width(line, m::label_font));

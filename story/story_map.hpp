@@ -66,8 +66,8 @@ inline constexpr int node_lines = 2, label_lines = 3;
 inline constexpr double screen_w = 1900, screen_h = 980;
 }  // namespace map_metrics
 
-// Breaks `text` at spaces into at most `max_lines` lines of at most `max_chars` characters
-// (code points); a word longer than a line is cut. When the text does not fit, the last
+// Breaks `text` at spaces and "#" line breaks into at most `max_lines` lines of at most
+// `max_chars` characters (code points); a word longer than a line is cut. When the text does not fit, the last
 // line ends in "…" within the limit.
 std::vector<std::string> wrap_words(const std::string& text, int max_chars, int max_lines);
 

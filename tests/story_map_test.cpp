@@ -159,6 +159,7 @@ TEST(StoryMap, WrapsAtSpacesInCharactersAndMarksWhatItCuts) {
       {"abcdefghijkl", 5, 3, {"abcde", "fghij", "kl"}},           // a word wider than a line
       {"é é é é é", 3, 2, {"é é", "é…"}},                        // counted in characters, not bytes
       {"Tunggu… ya", 7, 2, {"Tunggu…", "ya"}},
+      {"Pagi##itu ramai#sekali", 20, 2, {"Pagi itu ramai", "sekali"}},  // "#" breaks part words
   };
   for (const auto& c : cases)
     EXPECT_EQ(story::wrap_words(c.text, c.chars, c.lines), c.want) << c.text;
@@ -200,6 +201,8 @@ TEST(StoryMap, CommandWritesFifteenPicturesAndAnIndexLinkingThem) {
     EXPECT_NE(svg.find("Episode " + std::to_string(episode) + " "), std::string::npos) << file;
     EXPECT_NE(index.find("<a href=\"" + file + "\">"), std::string::npos) << file;
   }
+  // Each entry's first words, not the text's "#" line breaks (the page's style has colours).
+  EXPECT_EQ(index.find('#', index.find("<ul>")), std::string::npos) << "a line break of a text reached the index";
   std::size_t entries = 0;
   for (const auto& e : fs::directory_iterator(out)) entries += e.is_regular_file();
   EXPECT_EQ(entries, 16u);
