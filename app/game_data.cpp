@@ -42,4 +42,16 @@ void load_game_data(GameData& data) {
   data.bonus = content::load_bonus_content(content_dir() / "bonus");
 }
 
+bool texts_sound(const GameData& data) { return data.content.violations.empty() && data.bonus.violations.empty(); }
+
+void print_text_violations(const GameData& data, std::ostream& err) {
+  for (const auto& v : data.content.violations) err << v.to_string() << '\n';
+  for (const auto& v : data.bonus.violations) err << v.to_string() << '\n';
+}
+
+std::unique_ptr<Game> make_game(const GameData& data, const WorldLinks& links, Services services) {
+  GameSetup setup{&data.objects, &data.scenes, start_scene, {"o_save_score"}, std::make_unique<World>(links)};
+  return std::make_unique<Game>(std::move(setup), services);
+}
+
 }  // namespace taveru::app

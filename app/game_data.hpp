@@ -3,16 +3,20 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "content/bonus_loader.hpp"
 #include "content/content_loader.hpp"
 #include "engine/font_catalog.hpp"
+#include "engine/game.hpp"
 #include "engine/object_registry.hpp"
 #include "engine/scene_def.hpp"
 #include "engine/sprite_catalog.hpp"
 #include "platform/settings.hpp"
+#include "shell/world.hpp"
 
 namespace taveru::app {
 
@@ -35,5 +39,14 @@ std::filesystem::path content_dir();
 
 // Loads all game data. Problems are collected, never thrown.
 void load_game_data(GameData& data);
+
+// Whether the story and bonus texts keep every rule; each broken rule is one line
+// "file: key: rule" from print_text_violations.
+bool texts_sound(const GameData& data);
+void print_text_violations(const GameData& data, std::ostream& err);
+
+// A new game over `data`, on its start scene, with the progress store living through every
+// scene; `links` must outlive it. Not started yet.
+std::unique_ptr<Game> make_game(const GameData& data, const WorldLinks& links, Services services);
 
 }  // namespace taveru::app

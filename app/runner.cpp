@@ -41,13 +41,6 @@ namespace taveru::app {
 
 namespace {
 
-void print_violations(const GameData& data, std::ostream& err) {
-  for (const auto& v : data.content.violations) err << v.to_string() << '\n';
-  for (const auto& v : data.bonus.violations) err << v.to_string() << '\n';
-}
-
-bool content_sound(const GameData& data) { return data.content.violations.empty() && data.bonus.violations.empty(); }
-
 // Where vn.ini lives: --data-dir (created when missing) or the system's storage area.
 // Nothing when --data-dir names a place that cannot be a writable folder.
 std::optional<std::filesystem::path> progress_folder(const Options& o, std::ostream& err) {
@@ -219,8 +212,8 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
   Session& s = *session;
   load_game_data(s.data);
   if (o.check_content || o.dump_content) {
-    print_violations(s.data, o.check_content ? out : err);
-    if (!content_sound(s.data)) return exit_bad_data;
+    print_text_violations(s.data, o.check_content ? out : err);
+    if (!texts_sound(s.data)) return exit_bad_data;
     if (o.check_content) out << "content: " << content::content_summary(s.data.content, s.data.bonus) << ", no problems\n";
     if (o.dump_content) {
       content::dump_content_json(s.data.content.table, out);
@@ -229,12 +222,12 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     return exit_ok;
   }
   if (o.story_map) {
-    print_violations(s.data, err);
-    if (!content_sound(s.data)) return exit_bad_data;
+    print_text_violations(s.data, err);
+    if (!texts_sound(s.data)) return exit_bad_data;
     return write_story_maps(s.data.content.table, *o.story_map, out, err);
   }
-  if (!content_sound(s.data)) {
-    print_violations(s.data, err);
+  if (!texts_sound(s.data)) {
+    print_text_violations(s.data, err);
     err << "taveru: the game's texts break the rules above; fix them and start again\n";
     return exit_bad_data;
   }
@@ -262,10 +255,8 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
 
   s.storage = std::make_unique<FileStorage>(*folder / progress_file_name);
   s.world_links = {&s.data.settings, &s.data.content.table, &s.data.bonus.texts, o.warp.has_value()};
-  GameSetup setup{&s.data.objects, &s.data.scenes, start_scene, {"o_save_score"},
-                  std::make_unique<World>(s.world_links)};
-  s.game = std::make_unique<Game>(std::move(setup),
-                                  Services{s.fonts.get(), &s.data.sprites, s.audio.get(), &s.ads, s.links.get(), s.storage.get()});
+  s.game = make_game(s.data, s.world_links,
+                     {s.fonts.get(), &s.data.sprites, s.audio.get(), &s.ads, s.links.get(), s.storage.get()});
   const int code = run_loop(s, o, replay.get(), out, err);
   session.reset();
   return code;

@@ -4,6 +4,7 @@
 #include <emscripten.h>
 
 #include <cstdio>
+#include <iostream>
 #include <memory>
 
 #include "app/game_data.hpp"
@@ -39,10 +40,7 @@ struct Page {
 };
 
 void new_game(Page& p) {
-  GameSetup setup{&p.data.objects, &p.data.scenes, start_scene, {"o_save_score"},
-                  std::make_unique<World>(p.world_links)};
-  p.game = std::make_unique<Game>(std::move(setup),
-                                  Services{p.fonts.get(), &p.data.sprites, &p.audio, &p.ads, &p.links, &p.storage});
+  p.game = make_game(p.data, p.world_links, {p.fonts.get(), &p.data.sprites, &p.audio, &p.ads, &p.links, &p.storage});
   p.game->start();
   p.canvas->prepare_scene(*p.game);
   p.waiting_for_art = true;
@@ -130,7 +128,8 @@ int main() {
   app::Page& p = *app::the_page;
   app::load_game_data(p.data);
   for (const auto& e : p.data.errors) std::fprintf(stderr, "ASSETS: %s\n", e.c_str());
-  if (!p.data.content.violations.empty() || !p.data.bonus.violations.empty()) {
+  if (!app::texts_sound(p.data)) {
+    app::print_text_violations(p.data, std::cerr);
     std::fprintf(stderr, "taveru: the game's texts break their rules; run taveru --check-content\n");
     return 1;
   }

@@ -97,9 +97,7 @@ void GameHarness::start(const std::filesystem::path& data_dir, FontMetrics* font
   const auto& data = real_game_data();
   sprites = data.sprites;
   storage = std::make_unique<FileStorage>(data_dir / progress_file_name);
-  GameSetup setup{&data.objects, &data.scenes, start_scene, {"o_save_score"}, std::make_unique<World>(world_links)};
-  game = std::make_unique<Game>(std::move(setup),
-                                Services{fonts ? fonts : &metrics, &sprites, &audio, &ads, &links, storage.get()});
+  game = app::make_game(data, world_links, {fonts ? fonts : &metrics, &sprites, &audio, &ads, &links, storage.get()});
   game->trace().keep_lines(true);
   game->start();
 }
