@@ -21,6 +21,7 @@
 #include "app/quote.hpp"
 #include "app/replay.hpp"
 #include "app/story_map_files.hpp"
+#include "app/writable_folder.hpp"
 #include "content/content_dump.hpp"
 #include "content/content_summary.hpp"
 #include "engine/game.hpp"
@@ -45,13 +46,8 @@ namespace {
 // Nothing when --data-dir names a place that cannot be a writable folder.
 std::optional<std::filesystem::path> progress_folder(const Options& o, std::ostream& err) {
   if (o.data_dir) {
-    std::error_code ec;
-    std::filesystem::create_directories(*o.data_dir, ec);
-    std::string why = ec ? ec.message() : std::string();
-    if (why.empty() && !std::filesystem::is_directory(*o.data_dir, ec)) why = "not a folder";
-    if (why.empty() && ::access(o.data_dir->c_str(), W_OK | X_OK) != 0) why = std::strerror(errno);
-    if (!why.empty()) {
-      err << "taveru: --data-dir " << quote_input(o.data_dir->string()) << " cannot be used: " << why << '\n';
+    if (const auto why = unusable_folder_reason(*o.data_dir)) {
+      err << "taveru: --data-dir " << quote_input(o.data_dir->string()) << " cannot be used: " << *why << '\n';
       return std::nullopt;
     }
     return *o.data_dir;
