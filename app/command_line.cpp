@@ -1,9 +1,9 @@
 // Command-line parsing.
 #include "app/command_line.hpp"
 
-#include <charconv>
 
 #include "app/quote.hpp"
+#include "app/whole_number.hpp"
 
 namespace taveru::app {
 
@@ -28,10 +28,9 @@ const char* usage() {
 
 namespace {
 
-std::optional<int> positive_int(const std::string& text) {
-  int value = 0;
-  const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || ptr != text.data() + text.size() || value < 1) return std::nullopt;
+std::optional<int> positive_int(std::string_view text) {
+  const auto value = whole_number(text);
+  if (!value || *value < 1) return std::nullopt;
   return value;
 }
 

@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "app/quote.hpp"
+#include "app/whole_number.hpp"
 #include "engine/game.hpp"
 
 namespace taveru::app {
@@ -16,13 +17,6 @@ namespace {
 
 std::optional<double> to_number(const std::string& s) {
   double v = 0;
-  const auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (ec != std::errc() || ptr != s.data() + s.size()) return std::nullopt;
-  return v;
-}
-
-std::optional<int> to_int(const std::string& s) {
-  int v = 0;
   const auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
   if (ec != std::errc() || ptr != s.data() + s.size()) return std::nullopt;
   return v;
@@ -44,7 +38,7 @@ bool read_position(const std::vector<std::string>& w, std::size_t at, bool allow
     next = at + 2;
   }
   if (next < w.size()) {
-    const auto id = allow_id ? to_int(w[next]) : std::nullopt;
+    const auto id = allow_id ? whole_number(w[next]) : std::nullopt;
     if (!id || *id < 0) return false;
     e.id = *id;
     ++next;
@@ -81,7 +75,7 @@ std::variant<Replay, std::string> Replay::parse(std::string_view text) {
     for (std::string word; words >> word;) w.push_back(word);
     if (w.empty()) continue;
     const auto bad = [&](const std::string& why) { return "replay line " + std::to_string(line_no) + ": " + why; };
-    const auto frame = to_int(w[0]);
+    const auto frame = whole_number(w[0]);
     if (!frame || *frame < 1) return bad("expected a frame number of at least 1, got " + quote_input(w[0]));
     if (w.size() < 2) return bad("missing event after the frame");
     const std::string& verb = w[1];

@@ -2,9 +2,9 @@
 #include "app/warp.hpp"
 
 #include <algorithm>
-#include <charconv>
 
 #include "app/quote.hpp"
+#include "app/whole_number.hpp"
 #include "progress/episode_button.hpp"
 #include "story/choice_tree.hpp"
 #include "story/episode_table.hpp"
@@ -12,13 +12,6 @@
 namespace taveru::app {
 
 namespace {
-
-std::optional<int> whole_number(std::string_view text) {
-  int value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
 
 std::string codes_list() {
   std::string out;
