@@ -8,6 +8,7 @@
 
 #include "engine/game.hpp"
 #include "progress/progress_file.hpp"
+#include "shell/menu_controller.hpp"
 #include "shell/world.hpp"
 
 namespace taveru {
@@ -18,11 +19,10 @@ void warn(const ProgressStorage& storage, const std::string& what) {
   std::fprintf(stderr, "PROGRESS: [%s] %s\n", storage.where().c_str(), what.c_str());
 }
 
-// The menu goes on only from a whole number up to 20; say so when an edited file holds
-// anything else, since the game itself will not.
+// Say so when an edited file holds a value the menu cannot go on from (0 is a first run),
+// since the game itself will not.
 void check_saved_value(const ProgressStorage& file, double saved) {
-  const auto whole = Value(saved).whole();
-  if (saved > 0 && (!whole || *whole > 20)) {
+  if (saved > 0 && !MenuController::goes_on_from(saved)) {
     warn(file, "highscore is " + format_number(saved) +
                    ", which the menu cannot go on from; set it to a whole number from 0 to 16, or delete the file"
                    " to start afresh");
@@ -30,6 +30,11 @@ void check_saved_value(const ProgressStorage& file, double saved) {
 }
 
 }  // namespace
+
+void SaveScore::keep_in_memory(const ProgressStorage& file, const std::string& why) {
+  kept_in_memory_ = true;
+  warn(file, "cannot be read (" + why + "); this run keeps its progress in memory and leaves the file as it is");
+}
 
 void SaveScore::on_create(Game& game) {
   auto& g = globals(game);
@@ -51,8 +56,7 @@ void SaveScore::on_create(Game& game) {
     g.skorN = read_highscore(*text);
     check_saved_value(file, g.skorN);
   } else {
-    kept_in_memory_ = true;
-    warn(file, "cannot be read (" + why + "); this run keeps its progress in memory and leaves the file as it is");
+    keep_in_memory(file, why);
   }
 }
 
@@ -67,8 +71,7 @@ void SaveScore::on_step(Game& game) {
   std::string why;
   const auto old_text = file.load(why);
   if (!old_text) {
-    kept_in_memory_ = true;
-    warn(file, "cannot be read (" + why + "); this run keeps its progress in memory and leaves the file as it is");
+    keep_in_memory(file, why);
     return;
   }
   if (file.save(write_highscore(*old_text, g.highN), why))

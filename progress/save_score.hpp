@@ -3,7 +3,10 @@
 // above highN.
 #pragma once
 
+#include <string>
+
 #include "engine/instance.hpp"
+#include "engine/progress_storage.hpp"
 
 namespace taveru {
 
@@ -13,6 +16,8 @@ class SaveScore final : public Instance {
   void on_step(Game& game) override;
 
  private:
+  // The stored text cannot be read: say so once and never write over it.
+  void keep_in_memory(const ProgressStorage& file, const std::string& why);
   bool kept_in_memory_ = false;  // the file exists but cannot be read: never write over it
 };
 

@@ -86,14 +86,18 @@ void MenuController::on_timer(Game& game, int timer) {
   }
 }
 
+bool MenuController::goes_on_from(double high) {
+  const auto whole = Value(high).whole();
+  return whole && *whole >= 1 && *whole <= 20;
+}
+
 void MenuController::enter_chapter_select(Game& game) {
   auto& g = globals(game);
   if (g.highN == 0) {  // first run: neither value is saved here
     g.highN = 1;
     g.skorN += 1;
   }
-  const auto whole = Value(g.highN).whole();
-  if (!whole || *whole < 1 || *whole > 20) return;  // an edited progress file: the menu stays
+  if (!goes_on_from(g.highN)) return;
   g.skorN = g.highN;
   game.goto_scene("r_level");
 }

@@ -19,6 +19,11 @@ class MenuController final : public Instance {
   static constexpr int reset_wait = 10;
   static constexpr double shift = 1200;
 
+  // Whether the menu leads on to chapter select from progress `high`: a whole number from 1
+  // to 20. Anything else is possible only through an edited progress file, and the menu
+  // then stays where it is.
+  static bool goes_on_from(double high);
+
   int mulai = 0;      // taps are accepted
   int run_mulai = 0;  // an accepted tap has been released
   double geser = 0;   // how far the start sequence moves things
