@@ -5,10 +5,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/web.sh --build-only >/dev/null
-if ! command -v chromium >/dev/null && [ -z "${CHROMIUM:-}" ]; then
-  echo "web test: no chromium on PATH (scripts/install_deps.sh installs Debian's)" >&2
-  exit 1
-fi
 (cd tests/web && npm ci --no-audit --no-fund --silent)
 node build/web-cmake/taveru_web_checks.js
 node tests/web/phone_test.mjs build/web

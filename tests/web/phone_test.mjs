@@ -77,6 +77,15 @@ class Player {
     const p = await this.page.evaluate(([x, y]) => taveru.probe.toPage(x, y), [lx, ly]);
     await this.touch(p.x, p.y);
   }
+  // From the title, once it takes taps, to chapter select, waiting until scene frame
+  // `settled` there (326: its buttons are out).
+  async openChapterSelect(settled = 326) {
+    await this.untilScene("r_menu");
+    await this.untilSceneFrame(100);
+    await this.touchLayout(700, 500);
+    await this.untilScene("r_level");
+    await this.untilSceneFrame(settled);
+  }
   async touchType(type) {
     await this.until("a shown " + type, `taveru.probe.where(${JSON.stringify(type)}) !== null`);
     const p = await this.page.evaluate((t) => taveru.probe.where(t), type);
@@ -142,9 +151,7 @@ async function main() {
     check(errors.length === 0, "the title shows with no console error" + (errors.length ? ": " + errors.join(" | ") : ""));
 
     // Title -> chapter select -> chapter 1 -> episode 1, all by touch.
-    await player.touchLayout(700, 500);
-    await player.untilScene("r_level");
-    await player.untilSceneFrame(326);
+    await player.openChapterSelect();
     await player.touchType("o_level1");
     await player.touchType("A1");
     await player.untilScene("r_kamar");
@@ -171,11 +178,7 @@ async function main() {
 
     // Progress survives a reload: chapter select shows episode 2 open.
     await page.reload();
-    await player.untilScene("r_menu");
-    await player.untilSceneFrame(100);
-    await player.touchLayout(700, 500);
-    await player.untilScene("r_level");
-    await player.untilSceneFrame(326);
+    await player.openChapterSelect();
     await player.touchType("o_level1");
     await page.waitForTimeout(300);
     check(await page.evaluate(() => taveru.probe.frameOf("A2")) === 3, "after a reload episode 2 is open");
@@ -234,10 +237,7 @@ async function main() {
 
     // The phone's back gesture (history back) and Escape are the back key too.
     for (const [how, press] of [["history back", () => page.goBack()], ["Escape", () => page.keyboard.press("Escape")]]) {
-      await player.untilSceneFrame(100);
-      await player.touchLayout(700, 500);
-      await player.untilScene("r_level");
-      await player.untilSceneFrame(30);
+      await player.openChapterSelect(30);
       await press();
       await player.untilScene("r_menu", 10000).catch(() => { /* the check below says so */ });
       check(await player.scene() === "r_menu", how + " on chapter select returns to the menu");
@@ -264,11 +264,7 @@ async function main() {
       await race.page.evaluate(() => localStorage.setItem("taveru/vn.ini", "[score]\nhighscore=11\n"));
       await race.page.reload();
       const p = race.player;
-      await p.untilScene("r_menu");
-      await p.untilSceneFrame(100);
-      await p.touchLayout(700, 500);
-      await p.untilScene("r_level");
-      await p.untilSceneFrame(326);
+      await p.openChapterSelect();
       await p.touchType("o_level3");  // the pen race sits in chapter 3's row
       await p.touchType("o_bonus_3");
       await p.untilScene("r_balap");
