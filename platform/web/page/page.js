@@ -74,6 +74,8 @@
     request(id, pw, ph, counted = true) {
       const e = this.entries[id];
       const key = pw + "x" + ph;
+      const made = e.sizes.get(key);
+      if (made) return made;  // the common case, every frame: nothing to look up further
       const deferred = this.later.findIndex((l) => l.e === e && l.key === key);
       if (deferred >= 0 && counted) this.later.splice(deferred, 1);  // needed now after all
       else if (e.sizes.has(key)) return e.sizes.get(key);
@@ -435,6 +437,7 @@
       Module.addRunDependency("taveru-assets");
       assets.then(() => {
         unpack(Module.FS);
+        packed.clear();  // every file now stands in the game's file system, which pictures read
         fonts.install(Module.FS);
         Module.removeRunDependency("taveru-assets");
       }).catch(fail);
