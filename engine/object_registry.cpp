@@ -14,7 +14,7 @@ void ObjectRegistry::add(std::string name, std::function<std::unique_ptr<Instanc
 }
 
 const ObjectType* ObjectRegistry::find(std::string_view name) const {
-  const auto it = types_.find(std::string(name));
+  const auto it = types_.find(name);
   return it == types_.end() ? nullptr : &it->second;
 }
 

@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/instance.hpp"
+#include "engine/text_map.hpp"
 
 namespace taveru {
 
@@ -48,7 +48,7 @@ class ObjectRegistry {
   std::vector<std::string> names() const;
 
  private:
-  std::unordered_map<std::string, ObjectType> types_;
+  TextMap<ObjectType> types_;
 };
 
 }  // namespace taveru

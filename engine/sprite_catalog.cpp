@@ -254,7 +254,7 @@ void SpriteCatalog::add(SpriteDef def) {
 }
 
 const SpriteDef* SpriteCatalog::find(std::string_view name) const {
-  const auto it = sprites_.find(std::string(name));
+  const auto it = sprites_.find(name);
   return it == sprites_.end() ? nullptr : &it->second;
 }
 

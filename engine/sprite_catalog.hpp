@@ -5,8 +5,9 @@
 
 #include <filesystem>
 #include <string>
-#include <unordered_map>
 #include <vector>
+
+#include "engine/text_map.hpp"
 
 namespace taveru {
 
@@ -27,10 +28,10 @@ class SpriteCatalog {
   void add(SpriteDef def);
 
   const SpriteDef* find(std::string_view name) const;
-  const std::unordered_map<std::string, SpriteDef>& all() const { return sprites_; }
+  const TextMap<SpriteDef>& all() const { return sprites_; }
 
  private:
-  std::unordered_map<std::string, SpriteDef> sprites_;
+  TextMap<SpriteDef> sprites_;
 };
 
 // Reads width and height (or the viewBox) from an SVG file's root element; false if absent.
