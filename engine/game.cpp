@@ -139,9 +139,11 @@ void Game::run_timers() {
   const std::size_t n = instances_.size();
   for (std::size_t i = 0; i < n; ++i) {
     Instance& inst = *instances_[i];
+    if (inst.destroyed_ || !inst.active) continue;
     for (int t = 0; t < timer_count; ++t) {
-      if (inst.destroyed_ || !inst.active) break;
-      if (inst.timers[static_cast<std::size_t>(t)].tick(scene_frame_)) inst.on_timer(*this, t);
+      if (!inst.timers[static_cast<std::size_t>(t)].tick(scene_frame_)) continue;
+      inst.on_timer(*this, t);
+      if (inst.destroyed_ || !inst.active) break;  // its handler hid or destroyed it: its other timers wait
     }
   }
 }
@@ -223,8 +225,8 @@ void Game::run_touching() {
   for (std::size_t i = 0; i < n; ++i) {
     Instance& a = *instances_[i];
     if (a.destroyed_ || !a.active) continue;
-    const ObjectType* type = setup_.objects->find(a.type);
-    if (type == nullptr || type->touches.empty()) continue;
+    const ObjectType* type = a.kind_;
+    if (type->touches.empty()) continue;
     double al, at, ar, ab;
     if (!bounds(a, al, at, ar, ab)) continue;
     for (std::size_t j = 0; j < n; ++j) {
@@ -252,7 +254,8 @@ void Game::run_animation() {
 
 void Game::run_drawing() {
   draw_list_.clear();
-  std::vector<Instance*> order;
+  std::vector<Instance*>& order = draw_order_;
+  order.clear();
   for (auto& inst : instances_)
     if (!inst->destroyed_ && inst->active) order.push_back(inst.get());
   // Deeper instances first; equal depths in creation order.
@@ -277,6 +280,7 @@ Instance* Game::construct(std::string_view type_name, double x, double y) {
   }
   std::unique_ptr<Instance> inst = type->make();
   inst->type = type->name;
+  inst->kind_ = type;
   inst->sprite = services_.sprites->find(type->sprite) ? type->sprite : std::string();
   inst->depth = type->depth;
   inst->x = x;

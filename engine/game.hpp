@@ -183,6 +183,7 @@ class Game {
   int next_id_ = 1;
   double pointer_x_ = 0, pointer_y_ = 0;
   DrawList draw_list_;
+  std::vector<Instance*> draw_order_;  // kept between frames so drawing allocates nothing
   TextLayoutCache text_layout_;
   Effects effects_;
   MessageBoxStack message_boxes_;

@@ -12,6 +12,7 @@
 namespace taveru {
 
 class Game;
+struct ObjectType;
 
 // Where a tap landed, in layout units, and which pointer made it.
 struct Tap {
@@ -71,6 +72,7 @@ class Instance {
  private:
   friend class Game;
   bool destroyed_ = false;
+  const ObjectType* kind_ = nullptr;  // the registration it was made from, for the per-frame phases
 };
 
 }  // namespace taveru
