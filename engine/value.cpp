@@ -19,13 +19,6 @@ std::optional<std::string_view> Value::text() const {
   return std::nullopt;
 }
 
-std::optional<int> Value::whole() const {
-  const auto n = number();
-  if (!n || !std::isfinite(*n) || std::floor(*n) != *n) return std::nullopt;
-  if (*n < std::numeric_limits<int>::min() || *n > std::numeric_limits<int>::max()) return std::nullopt;
-  return static_cast<int>(*n);
-}
-
 std::string Value::to_json() const {
   if (const auto n = number()) return std::isfinite(*n) ? format_number(*n) : "null";
   return json_quote(std::get<std::string>(data_));

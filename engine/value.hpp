@@ -2,6 +2,8 @@
 // to a number, whatever it spells.
 #pragma once
 
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,8 +26,14 @@ class Value {
   std::optional<double> number() const;
   // The text held, or nothing for a number.
   std::optional<std::string_view> text() const;
-  // The number when it is a whole number that fits an int.
-  std::optional<int> whole() const;
+  // The number when it is a whole number that fits an int. Inline: the story asks it for
+  // its episode and scene code many times a frame.
+  std::optional<int> whole() const {
+    const double* n = std::get_if<double>(&data_);
+    if (!n || !std::isfinite(*n) || std::floor(*n) != *n) return std::nullopt;
+    if (*n < std::numeric_limits<int>::min() || *n > std::numeric_limits<int>::max()) return std::nullopt;
+    return static_cast<int>(*n);
+  }
 
   bool operator==(double number) const { return is_number() && std::get<double>(data_) == number; }
   bool operator==(std::string_view text) const { return is_text() && std::get<std::string>(data_) == text; }
