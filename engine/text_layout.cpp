@@ -7,29 +7,53 @@ namespace taveru {
 
 namespace {
 
-// Splits one paragraph into lines no wider than `width`. A single word wider than the
-// width stands on a line of its own rather than being cut.
-std::vector<std::string> wrap_paragraph(FontMetrics& metrics, std::string_view font, std::string_view text,
-                                        double width) {
-  if (width <= 0) return {std::string(text)};
-  std::vector<std::string> lines;
+// Where a line begins a paragraph: at the text's start or just after a "#".
+bool starts_paragraph(std::string_view text, std::size_t at) { return at == 0 || text[at - 1] == '#'; }
+
+// Splits text[from, end) into lines no wider than `width`, `from` being where a line
+// begins. A single word wider than the width stands on a line of its own rather than being cut.
+void wrap_paragraph(FontMetrics& metrics, std::string_view font, std::string_view text, std::size_t from,
+                    std::size_t end, double width, std::vector<LineBreaks::Line>& lines) {
+  if (width <= 0) {
+    lines.push_back({std::string(text.substr(from, end - from)), 0, from});
+    return;
+  }
   std::string line;
-  std::size_t pos = 0;
-  while (pos <= text.size()) {
-    std::size_t end = text.find(' ', pos);
-    if (end == std::string_view::npos) end = text.size();
-    const std::string_view word = text.substr(pos, end - pos);
+  std::size_t line_start = from;
+  std::size_t pos = from;
+  while (pos <= end) {
+    std::size_t word_end = text.find(' ', pos);
+    if (word_end == std::string_view::npos || word_end > end) word_end = end;
+    const std::string_view word = text.substr(pos, word_end - pos);
     std::string candidate = line.empty() ? std::string(word) : line + " " + std::string(word);
     if (!line.empty() && metrics.text_width(font, candidate) > width) {
-      lines.push_back(std::move(line));
+      lines.push_back({std::move(line), 0, line_start});
       line = std::string(word);
+      line_start = pos;
     } else {
+      if (line.empty()) line_start = pos;
       line = std::move(candidate);
     }
-    pos = end + 1;
+    pos = word_end + 1;
   }
-  lines.push_back(std::move(line));
-  return lines;
+  lines.push_back({std::move(line), 0, line_start});
+}
+
+// Breaks text[from, ...) into lines, `from` being where a line begins, and measures them.
+void break_from(FontMetrics& metrics, std::string_view font, double wrap_width, std::string_view text,
+                std::size_t from, LineBreaks& breaks) {
+  const std::size_t first_new = breaks.lines.size();
+  std::size_t start = from;
+  while (start <= text.size()) {
+    std::size_t end = text.find('#', start);
+    if (end == std::string_view::npos) end = text.size();
+    wrap_paragraph(metrics, font, text, start, end, wrap_width, breaks.lines);
+    start = end + 1;
+  }
+  for (std::size_t i = first_new; i < breaks.lines.size(); ++i) {
+    auto& line = breaks.lines[i];
+    line.width = line.text.empty() ? 0 : metrics.text_width(font, line.text);
+  }
 }
 
 }  // namespace
@@ -37,16 +61,26 @@ std::vector<std::string> wrap_paragraph(FontMetrics& metrics, std::string_view f
 LineBreaks break_lines(FontMetrics& metrics, std::string_view font, double wrap_width, std::string_view text) {
   LineBreaks breaks;
   breaks.line_height = metrics.line_height(font);
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    std::size_t end = text.find('#', start);
-    if (end == std::string_view::npos) end = text.size();
-    for (auto& line : wrap_paragraph(metrics, font, text.substr(start, end - start), wrap_width)) {
-      const double width = line.empty() ? 0 : metrics.text_width(font, line);
-      breaks.lines.push_back({std::move(line), width});
-    }
-    start = end + 1;
+  break_from(metrics, font, wrap_width, text, 0, breaks);
+  return breaks;
+}
+
+LineBreaks extend_lines(FontMetrics& metrics, std::string_view font, double wrap_width, std::string_view text,
+                        const LineBreaks& earlier, std::size_t earlier_size) {
+  // The breaker decides each break by the word after it, so every line before the last one
+  // stands as it was as long as the word that pushed the next line down is whole in the
+  // earlier text. Only the last word may have been cut short; when it is the first word of
+  // the last line, the line before is redone too (the longer word may not have fitted there).
+  std::size_t redo = earlier.lines.empty() ? 0 : earlier.lines.size() - 1;
+  if (redo > 0) {
+    const std::size_t at = earlier.lines[redo].start;
+    const bool whole = text.find_first_of(" #", at) < earlier_size;
+    if (!starts_paragraph(text, at) && !whole) --redo;
   }
+  LineBreaks breaks;
+  breaks.line_height = earlier.line_height;
+  breaks.lines.assign(earlier.lines.begin(), earlier.lines.begin() + static_cast<std::ptrdiff_t>(redo));
+  break_from(metrics, font, wrap_width, text, redo < earlier.lines.size() ? earlier.lines[redo].start : 0, breaks);
   return breaks;
 }
 

@@ -3,6 +3,7 @@
 // line is centred on x (or starts at x), the first line's top at y.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,7 +27,8 @@ struct TextStyle {
 struct LineBreaks {
   struct Line {
     std::string text;
-    double width = 0;  // layout units
+    double width = 0;        // layout units
+    std::size_t start = 0;   // where the line begins in the text, in bytes
   };
   std::vector<Line> lines;
   double line_height = 0;
@@ -39,5 +41,11 @@ TextCmd layout_text(FontMetrics& metrics, const TextStyle& style, double x, doub
 // The two halves of layout_text: breaking (the measuring) and placing (plain arithmetic).
 LineBreaks break_lines(FontMetrics& metrics, std::string_view font, double wrap_width, std::string_view text);
 TextCmd place_lines(const LineBreaks& breaks, const TextStyle& style, double x, double y);
+
+// What break_lines gives for `text`, which begins with the first `earlier_size` bytes laid
+// out as `earlier`: only the lines the new characters can change are broken again (a
+// typewriter's text grows this way, a character a frame).
+LineBreaks extend_lines(FontMetrics& metrics, std::string_view font, double wrap_width, std::string_view text,
+                        const LineBreaks& earlier, std::size_t earlier_size);
 
 }  // namespace taveru

@@ -101,6 +101,64 @@ class SizedMetrics final : public FontMetrics {
   std::string identity_ = "size 10";
 };
 
+// Ten units a character, except "fi", which is drawn as one glyph five units wide.
+class LigatureMetrics final : public FontMetrics {
+ public:
+  double text_width(std::string_view, std::string_view text) override {
+    double width = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      const bool ligature = text.compare(i, 2, "fi") == 0;
+      width += ligature ? 5 : 10;
+      if (ligature) ++i;
+    }
+    return width;
+  }
+  double line_height(std::string_view) override { return 20; }
+};
+
+TEST(TextLayoutCache, EveryTypedPrefixBreaksAsTheWholeLayoutWould) {
+  // Grown texts are broken again only where they changed; these are the places where that
+  // could go wrong: a cut word that fits now and moves down later, a word wider than the
+  // wrap, double and trailing spaces, "#" breaks, and two texts typed in turns.
+  SizedMetrics metrics;
+  struct Case {
+    double wrap;
+    std::string text;
+  };
+  const Case cases[] = {
+      {80, "aku mau ke sekolahan besok pagi"},
+      {60, "a panjangsekalikatanya b cc ddd"},
+      {70, "dua  spasi   tiga  di akhir  "},
+      {90, "baris satu#baris dua yang panjang##akhir# "},
+      {0, "tanpa batas#tetap dipecah di pagar"},
+      {40, "x xxxxx x xxxx"},
+  };
+  const auto type_every_prefix = [](FontMetrics& m, const Case& c) {
+    TextLayoutCache cache(m);
+    const TextStyle style{"font", colors::white, HAlign::center, c.wrap};
+    for (std::size_t n = 0; n <= c.text.size(); ++n) {
+      const std::string shown = c.text.substr(0, n);
+      EXPECT_EQ(cache.layout(style, 50, 10, shown), layout_text(m, style, 50, 10, shown)) << "[" << shown << "]";
+    }
+  };
+  for (const Case& c : cases) type_every_prefix(metrics, c);
+  // With a ligature a longer word can be narrower: "bf" does not fit after "aa", "bfi" does.
+  LigatureMetrics ligatures;
+  type_every_prefix(ligatures, {45, "aa bfi cc"});
+  // Two texts typed in turns, and a text that shrank (a new line started), in one cache.
+  TextLayoutCache cache(metrics);
+  const TextStyle narrow{"font", colors::white, HAlign::center, 50};
+  const TextStyle wide{"font", colors::white, HAlign::left, 120};
+  const std::string first = "ini kalimat yang pertama", second = "dan ini kalimat kedua yang lebih panjang";
+  for (std::size_t n = 0; n <= second.size(); ++n) {
+    const std::string a = first.substr(0, n), b = second.substr(0, n);
+    EXPECT_EQ(cache.layout(narrow, 0, 0, a), layout_text(metrics, narrow, 0, 0, a)) << a;
+    EXPECT_EQ(cache.layout(wide, 0, 0, b), layout_text(metrics, wide, 0, 0, b)) << b;
+    EXPECT_EQ(cache.layout(narrow, 0, 0, b), layout_text(metrics, narrow, 0, 0, b)) << b;
+  }
+  EXPECT_EQ(cache.layout(narrow, 0, 0, "ini"), layout_text(metrics, narrow, 0, 0, "ini"));
+}
+
 TEST(TextLayoutCache, ANewFontSizeIsMeasuredAfresh) {
   SizedMetrics metrics;
   TextLayoutCache cache(metrics);
