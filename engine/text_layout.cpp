@@ -1,6 +1,7 @@
 // Text layout: "#" breaks, greedy word wrap at spaces, centring.
 #include "engine/text_layout.hpp"
 
+#include <utility>
 #include <vector>
 
 namespace taveru {
@@ -10,45 +11,52 @@ namespace {
 // Where a line begins a paragraph: at the text's start or just after a "#".
 bool starts_paragraph(std::string_view text, std::size_t at) { return at == 0 || text[at - 1] == '#'; }
 
-// Splits text[from, end) into lines no wider than `width`, `from` being where a line
-// begins. A single word wider than the width stands on a line of its own rather than being cut.
-void wrap_paragraph(FontMetrics& metrics, std::string_view font, std::string_view text, std::size_t from,
+// Where the line breaker stands in a paragraph: the line it is filling, where that line
+// begins, and where the next word begins.
+struct BreakState {
+  std::string line;
+  std::size_t line_start = 0;
+  std::size_t pos = 0;
+};
+
+BreakState at_line_start(std::size_t at) { return {{}, at, at}; }
+
+// Splits the paragraph ending at `end` into lines no wider than `width`, going on from
+// `state`. A single word wider than the width stands on a line of its own rather than being cut.
+void wrap_paragraph(FontMetrics& metrics, std::string_view font, std::string_view text, BreakState state,
                     std::size_t end, double width, std::vector<LineBreaks::Line>& lines) {
   if (width <= 0) {
-    lines.push_back({std::string(text.substr(from, end - from)), 0, from});
+    lines.push_back({std::string(text.substr(state.line_start, end - state.line_start)), 0, state.line_start});
     return;
   }
-  std::string line;
-  std::size_t line_start = from;
-  std::size_t pos = from;
-  while (pos <= end) {
+  std::string& line = state.line;
+  for (std::size_t pos = state.pos; pos <= end;) {
     std::size_t word_end = text.find(' ', pos);
     if (word_end == std::string_view::npos || word_end > end) word_end = end;
     const std::string_view word = text.substr(pos, word_end - pos);
     std::string candidate = line.empty() ? std::string(word) : line + " " + std::string(word);
     if (!line.empty() && metrics.text_width(font, candidate) > width) {
-      lines.push_back({std::move(line), 0, line_start});
+      lines.push_back({std::move(line), 0, state.line_start});
       line = std::string(word);
-      line_start = pos;
+      state.line_start = pos;
     } else {
-      if (line.empty()) line_start = pos;
+      if (line.empty()) state.line_start = pos;
       line = std::move(candidate);
     }
     pos = word_end + 1;
   }
-  lines.push_back({std::move(line), 0, line_start});
+  lines.push_back({std::move(line), 0, state.line_start});
 }
 
-// Breaks text[from, ...) into lines, `from` being where a line begins, and measures them.
+// Breaks the text into lines from `state` on, paragraph after paragraph, and measures them.
 void break_from(FontMetrics& metrics, std::string_view font, double wrap_width, std::string_view text,
-                std::size_t from, LineBreaks& breaks) {
+                BreakState state, LineBreaks& breaks) {
   const std::size_t first_new = breaks.lines.size();
-  std::size_t start = from;
-  while (start <= text.size()) {
-    std::size_t end = text.find('#', start);
+  while (state.pos <= text.size()) {
+    std::size_t end = text.find('#', state.pos);
     if (end == std::string_view::npos) end = text.size();
-    wrap_paragraph(metrics, font, text, start, end, wrap_width, breaks.lines);
-    start = end + 1;
+    wrap_paragraph(metrics, font, text, std::move(state), end, wrap_width, breaks.lines);
+    state = at_line_start(end + 1);
   }
   for (std::size_t i = first_new; i < breaks.lines.size(); ++i) {
     auto& line = breaks.lines[i];
@@ -56,31 +64,44 @@ void break_from(FontMetrics& metrics, std::string_view font, double wrap_width, 
   }
 }
 
+// Where breaking `text` can go on from `earlier` (its first `earlier_size` bytes laid out),
+// and how many of the earlier lines stand as they are. The breaker decides each break by the
+// word after it, and every word but the earlier text's last is whole, so the earlier layout
+// holds up to the last word: breaking goes on after the last line's last whole word. When the
+// cut word is the first of its line, it goes on from the end of the line before, which the
+// longer word may fit after (a ligature can make a longer word narrower).
+std::pair<BreakState, std::size_t> resume_point(std::string_view text, const LineBreaks& earlier,
+                                                std::size_t earlier_size) {
+  if (earlier.lines.empty()) return {at_line_start(0), 0};
+  const std::size_t last = earlier.lines.size() - 1;
+  const LineBreaks::Line& line = earlier.lines[last];
+  const bool first_word_whole = text.find_first_of(" #", line.start) < earlier_size;
+  if (first_word_whole) {
+    const std::size_t space = line.text.rfind(' ');
+    if (space == std::string::npos) return {at_line_start(line.start), last};
+    return {{line.text.substr(0, space), line.start, line.start + space + 1}, last};
+  }
+  if (last == 0 || starts_paragraph(text, line.start)) return {at_line_start(line.start), last};
+  const LineBreaks::Line& before = earlier.lines[last - 1];
+  return {{before.text, before.start, line.start}, last - 1};
+}
+
 }  // namespace
 
 LineBreaks break_lines(FontMetrics& metrics, std::string_view font, double wrap_width, std::string_view text) {
   LineBreaks breaks;
   breaks.line_height = metrics.line_height(font);
-  break_from(metrics, font, wrap_width, text, 0, breaks);
+  break_from(metrics, font, wrap_width, text, at_line_start(0), breaks);
   return breaks;
 }
 
 LineBreaks extend_lines(FontMetrics& metrics, std::string_view font, double wrap_width, std::string_view text,
                         const LineBreaks& earlier, std::size_t earlier_size) {
-  // The breaker decides each break by the word after it, so every line before the last one
-  // stands as it was as long as the word that pushed the next line down is whole in the
-  // earlier text. Only the last word may have been cut short; when it is the first word of
-  // the last line, the line before is redone too (the longer word may not have fitted there).
-  std::size_t redo = earlier.lines.empty() ? 0 : earlier.lines.size() - 1;
-  if (redo > 0) {
-    const std::size_t at = earlier.lines[redo].start;
-    const bool whole = text.find_first_of(" #", at) < earlier_size;
-    if (!starts_paragraph(text, at) && !whole) --redo;
-  }
+  auto [state, kept] = resume_point(text, earlier, earlier_size);
   LineBreaks breaks;
   breaks.line_height = earlier.line_height;
-  breaks.lines.assign(earlier.lines.begin(), earlier.lines.begin() + static_cast<std::ptrdiff_t>(redo));
-  break_from(metrics, font, wrap_width, text, redo < earlier.lines.size() ? earlier.lines[redo].start : 0, breaks);
+  breaks.lines.assign(earlier.lines.begin(), earlier.lines.begin() + static_cast<std::ptrdiff_t>(kept));
+  break_from(metrics, font, wrap_width, text, std::move(state), breaks);
   return breaks;
 }
 
