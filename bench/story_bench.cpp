@@ -57,11 +57,26 @@ void BM_EpisodeFrameTypingTwoLines(benchmark::State& state) {
 }
 BENCHMARK(BM_EpisodeFrameTypingTwoLines);
 
+// One width the typewriter needs and no cache can hold for a fresh game: a story line of
+// about 40 characters shaped and measured by SDL_ttf with the story font. With the widths
+// all paths measure (their "widths_measured" counter), it is the floor under their time.
+void BM_MeasureStoryLine(benchmark::State& state) {
+  SdlFonts fonts(real_game_data().fonts);
+  const std::string text = "Pagi ini aku bangun terlambat lagi, dan ibu sudah memanggil dari dapur sejak tadi";
+  std::size_t n = 0;
+  for (auto _ : state) {
+    const std::size_t length = 1 + n++ % text.size();  // prefixes of 1..80 bytes, 40 on average
+    benchmark::DoNotOptimize(fonts.text_width("font_agency_16", std::string_view(text).substr(0, length)));
+  }
+}
+BENCHMARK(BM_MeasureStoryLine);
+
 void BM_AllPathsHeadless(benchmark::State& state) {
   // Real font metrics when the argument is 1, shared by every path as one process would.
   std::unique_ptr<SdlFonts> fonts;
   if (state.range(0) == 1) fonts = std::make_unique<SdlFonts>(real_game_data().fonts);
   std::int64_t frames = 0;
+  std::size_t measured = 0;
   for (auto _ : state) {
     for (int episode = 1; episode <= story::episode_count; ++episode) {
       std::vector<std::pair<int, std::vector<int>>> stack = {{0, {}}};
@@ -91,10 +106,14 @@ void BM_AllPathsHeadless(benchmark::State& state) {
         }
         h.run_until_scene(code == 222 || code == 323 ? "r_menang" : "r_game_over", 700);
         frames += h.game->frame() - start;
+        measured += h.game->text_layout().measurements();
       }
     }
   }
   state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+  // Widths the paths' layout caches had to ask the fonts for, per round of all paths.
+  state.counters["widths_measured"] =
+      benchmark::Counter(static_cast<double>(measured), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_AllPathsHeadless)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
