@@ -2,23 +2,17 @@
 #include "app/instance_dump.hpp"
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "engine/game.hpp"
+#include "engine/value.hpp"
 
 namespace taveru::app {
 
 namespace {
 
-// A number as JSON: whole values without a fraction, others with enough digits to read back.
-std::string number(double v) {
-  if (!std::isfinite(v)) return "null";
-  if (v == std::floor(v) && std::abs(v) < 1e15) return std::to_string(static_cast<long long>(v));
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.10g", v);
-  return buffer;
-}
+// A number as JSON in the shortest form that reads back exactly, as every dump writes it.
+std::string number(double v) { return Value(v).to_json(); }
 
 }  // namespace
 
