@@ -3,6 +3,7 @@
 
 #include <ostream>
 
+#include "app/game_data.hpp"
 #include "content/content_summary.hpp"
 
 namespace taveru::app {
@@ -11,12 +12,10 @@ namespace fs = std::filesystem;
 
 bool reload_content(const fs::path& content_dir, content::LoadResult& story, content::BonusLoadResult& bonus,
                     Game& game, std::ostream& log) {
-  content::LoadResult new_story = content::load_episode_content(content_dir / "episodes");
-  content::BonusLoadResult new_bonus = content::load_bonus_content(content_dir / "bonus");
-  const std::size_t problems = new_story.violations.size() + new_bonus.violations.size();
-  if (problems > 0) {
-    for (const auto& v : new_story.violations) log << v.to_string() << '\n';
-    for (const auto& v : new_bonus.violations) log << v.to_string() << '\n';
+  content::LoadResult new_story;
+  content::BonusLoadResult new_bonus;
+  load_texts(content_dir, new_story, new_bonus);
+  if (const std::size_t problems = print_violations(new_story, new_bonus, log); problems > 0) {
     log << "content: not reloaded, " << problems << (problems == 1 ? " problem" : " problems")
         << " above; the old texts stay\n";
     return false;

@@ -38,16 +38,24 @@ void load_game_data(GameData& data) {
   register_game_types(data.objects);
   declare_scenes(data.scenes);
   data.scenes.load_layouts(assets / "scenes", data.objects, data.errors);
-  data.content = content::load_episode_content(content_dir() / "episodes");
-  data.bonus = content::load_bonus_content(content_dir() / "bonus");
+  load_texts(content_dir(), data.content, data.bonus);
+}
+
+void load_texts(const std::filesystem::path& dir, content::LoadResult& story, content::BonusLoadResult& bonus) {
+  story = content::load_episode_content(dir / "episodes");
+  bonus = content::load_bonus_content(dir / "bonus");
+}
+
+std::size_t print_violations(const content::LoadResult& story, const content::BonusLoadResult& bonus,
+                             std::ostream& out) {
+  for (const auto& v : story.violations) out << v.to_string() << '\n';
+  for (const auto& v : bonus.violations) out << v.to_string() << '\n';
+  return story.violations.size() + bonus.violations.size();
 }
 
 bool texts_sound(const GameData& data) { return data.content.violations.empty() && data.bonus.violations.empty(); }
 
-void print_text_violations(const GameData& data, std::ostream& err) {
-  for (const auto& v : data.content.violations) err << v.to_string() << '\n';
-  for (const auto& v : data.bonus.violations) err << v.to_string() << '\n';
-}
+void print_text_violations(const GameData& data, std::ostream& err) { print_violations(data.content, data.bonus, err); }
 
 std::unique_ptr<Game> make_game(const GameData& data, const WorldLinks& links, Services services) {
   GameSetup setup{&data.objects, &data.scenes, start_scene, {"o_save_score"}, std::make_unique<World>(links)};

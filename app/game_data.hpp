@@ -40,6 +40,12 @@ std::filesystem::path content_dir();
 // Loads all game data. Problems are collected, never thrown.
 void load_game_data(GameData& data);
 
+// Loads and checks the story texts (episodes/) and the bonus games' (bonus/) under `dir`.
+void load_texts(const std::filesystem::path& dir, content::LoadResult& story, content::BonusLoadResult& bonus);
+// Writes each rule the texts break as one line "file: key: rule"; answers how many.
+std::size_t print_violations(const content::LoadResult& story, const content::BonusLoadResult& bonus,
+                             std::ostream& out);
+
 // Whether the story and bonus texts keep every rule; each broken rule is one line
 // "file: key: rule" from print_text_violations.
 bool texts_sound(const GameData& data);
