@@ -280,6 +280,47 @@ TEST_F(PlatformSdl, SpriteTexturesStayWithinTheirPixelBudget) {
   EXPECT_TRUE(near(target.at(210, 300), 0x0000FF));
 }
 
+TEST_F(PlatformSdl, TheSpriteTextureDrawnLongestAgoGoesFirstAndAllGoWithTheirRenderer) {
+  SpriteCatalog sprites;
+  sprites.add({"halves", {fixtures / "halves.svg"}, 40, 40, 20, 20});
+  const fs::path ball = fixtures / "sprites" / "ball";
+  sprites.add({"ball", {ball / "0.svg", ball / "1.svg"}, 40, 40, 20, 20});
+  std::vector<std::string> errors;
+  SdlFonts fonts(load_font_catalog(assets, errors));
+  SdlImages images(sprites, 4000);  // room for two 40 x 40 pictures, not three
+  SurfaceTarget target;
+  ASSERT_NE(target.renderer, nullptr) << SDL_GetError();
+  DrawListRenderer painter(fonts, images);
+  const Viewport v = fit_viewport(1024, 680);
+
+  struct Draw {
+    const char* sprite;
+    int frame;
+    std::size_t rasterised_after;
+  };
+  const Draw draws[] = {
+      {"halves", 0, 1}, {"ball", 0, 2},
+      {"halves", 0, 2},  // drawn again: now the ball is the oldest
+      {"ball", 1, 3},    // pushes the ball's frame 0 out, not the halves
+      {"halves", 0, 3}, {"ball", 0, 4},
+  };
+  for (const Draw& d : draws) {
+    DrawList list;
+    list.commands.push_back(SpriteCmd{d.sprite, d.frame, 200, 300});
+    painter.render(target.renderer, list, v);
+    EXPECT_EQ(images.rasterised(), d.rasterised_after) << d.sprite << " " << d.frame;
+  }
+
+  images.forget_renderer(target.renderer);  // what a window does before it makes a new renderer
+  DrawList halves;
+  halves.commands.push_back(SpriteCmd{"halves", 0, 200, 300});
+  painter.render(target.renderer, halves, v);
+  SDL_RenderFlush(target.renderer);
+  EXPECT_EQ(images.rasterised(), 5u) << "nothing of the forgotten renderer is kept";
+  EXPECT_TRUE(near(target.at(190, 300), 0xFF0000));
+  EXPECT_TRUE(near(target.at(210, 300), 0x0000FF));
+}
+
 TEST_F(PlatformSdl, GameFontsMeasureRealTextAndHaveTheEllipsis) {
   std::vector<std::string> errors;
   const FontCatalog catalog = load_font_catalog(assets, errors);

@@ -31,7 +31,6 @@ SdlImages::SdlImages(const SpriteCatalog& catalog, std::size_t max_pixels)
 SdlImages::~SdlImages() {
   std::vector<Wanted> none;
   claim_prefetched(none);
-  while (!caches_.empty()) forget_renderer(caches_.begin()->first);
 }
 
 void SdlImages::report_once(const std::string& what, const std::string& line) {
@@ -77,42 +76,31 @@ SdlImages::Raster SdlImages::rasterise(const Wanted& want) {
   return raster;
 }
 
-SDL_Texture* SdlImages::lookup(RendererCache& cache, const std::string& key, bool& found) {
-  const auto hit = cache.index.find(key);
-  found = hit != cache.index.end();
-  if (!found) return nullptr;
-  cache.order.splice(cache.order.begin(), cache.order, hit->second);
-  return hit->second->texture;
-}
-
-SDL_Texture* SdlImages::store(SDL_Renderer* renderer, RendererCache& cache, const Wanted& want, Raster raster) {
+OwnedTexture SdlImages::make_texture(SDL_Renderer* renderer, const Wanted& want, Raster raster) {
   ++rasterised_;
-  SDL_Texture* texture = nullptr;
   if (!raster.surface) {
     report_once(want.file, "[" + want.file + "] " + raster.error);
-  } else {
-    texture = SDL_CreateTextureFromSurface(renderer, raster.surface);
-    SDL_FreeSurface(raster.surface);
-    if (!texture) {
-      report_once(want.file, "[" + want.file + "] Failed to make a texture: " + SDL_GetError());
-    } else {
-      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-      SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    }
+    return nullptr;
   }
-  const std::size_t pixels = texture ? static_cast<std::size_t>(want.width) * want.height : 0;
-  cache.order.push_front({want.key, texture, pixels});
-  cache.index[want.key] = cache.order.begin();
-  cache.pixels += pixels;
-  // The newest entry always stays, however large it is.
-  while (cache.pixels > max_pixels_ && cache.order.size() > 1) {
-    Entry& oldest = cache.order.back();
-    if (oldest.texture) SDL_DestroyTexture(oldest.texture);
-    cache.pixels -= oldest.pixels;
-    cache.index.erase(oldest.key);
-    cache.order.pop_back();
+  OwnedTexture texture(SDL_CreateTextureFromSurface(renderer, raster.surface));
+  SDL_FreeSurface(raster.surface);
+  if (!texture) {
+    report_once(want.file, "[" + want.file + "] Failed to make a texture: " + SDL_GetError());
+    return nullptr;
   }
+  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
   return texture;
+}
+
+SDL_Texture* SdlImages::store(RendererCache& cache, const Wanted& want, OwnedTexture texture) {
+  // A failed picture weighs nothing. The newest entry always stays, however large it is.
+  const std::size_t pixels = texture ? static_cast<std::size_t>(want.width) * want.height : 0;
+  return cache.insert(want.key, std::move(texture), pixels).get();
+}
+
+SdlImages::RendererCache& SdlImages::cache_of(SDL_Renderer* renderer) {
+  return caches_.try_emplace(renderer, RendererCache::unbounded, max_pixels_).first->second;
 }
 
 void SdlImages::rasterise_all(const std::vector<Wanted>& pictures, std::vector<Raster>& done) {
@@ -170,7 +158,7 @@ std::vector<SdlImages::Raster> SdlImages::claim_prefetched(std::vector<Wanted>& 
 
 void SdlImages::prepare(SDL_Renderer* renderer, const DrawList& list, double scale) {
   if (!renderer) return;
-  RendererCache& cache = caches_[renderer];
+  RendererCache& cache = cache_of(renderer);
   std::vector<Wanted> jobs;
   std::set<std::string, std::less<>> queued;
   for (const DrawCmd& cmd : list.commands) {
@@ -179,7 +167,7 @@ void SdlImages::prepare(SDL_Renderer* renderer, const DrawList& list, double sca
     const SpriteDef* def = find(sprite->sprite);
     Wanted want;
     if (!def || !wanted(*def, sprite->frame, scale, want)) continue;
-    if (cache.index.count(want.key) || !queued.insert(want.key).second) continue;
+    if (cache.contains(want.key) || !queued.insert(want.key).second) continue;
     jobs.push_back(std::move(want));
   }
   std::vector<Raster> done = claim_prefetched(jobs);
@@ -197,25 +185,17 @@ void SdlImages::prepare(SDL_Renderer* renderer, const DrawList& list, double sca
   if (!missing.empty()) rasterise_all(missing, fresh);
   for (std::size_t m = 0; m < missing.size(); ++m) done[where[m]] = fresh[m];
   // Textures belong to the renderer's thread: they are made here, in draw-list order.
-  for (std::size_t i = 0; i < jobs.size(); ++i) store(renderer, cache, jobs[i], done[i]);
+  for (std::size_t i = 0; i < jobs.size(); ++i) store(cache, jobs[i], make_texture(renderer, jobs[i], done[i]));
 }
 
 SDL_Texture* SdlImages::frame(SDL_Renderer* renderer, const SpriteDef& sprite, int frame, double scale) {
   Wanted want;
   if (!renderer || !wanted(sprite, frame, scale, want)) return nullptr;
-  RendererCache& cache = caches_[renderer];
-  bool found = false;
-  SDL_Texture* texture = lookup(cache, want.key, found);
-  return found ? texture : store(renderer, cache, want, rasterise(want));
+  RendererCache& cache = cache_of(renderer);
+  if (const OwnedTexture* texture = cache.find(want.key)) return texture->get();
+  return store(cache, want, make_texture(renderer, want, rasterise(want)));
 }
 
-void SdlImages::forget_renderer(SDL_Renderer* renderer) {
-  const auto it = caches_.find(renderer);
-  if (it == caches_.end()) return;
-  for (Entry& entry : it->second.order) {
-    if (entry.texture) SDL_DestroyTexture(entry.texture);
-  }
-  caches_.erase(it);
-}
+void SdlImages::forget_renderer(SDL_Renderer* renderer) { caches_.erase(renderer); }
 
 }  // namespace taveru

@@ -9,7 +9,6 @@
 
 #include <cstddef>
 #include <functional>
-#include <list>
 #include <memory>
 #include <set>
 #include <string>
@@ -18,8 +17,10 @@
 #include <utility>
 #include <vector>
 
+#include "engine/bounded_cache.hpp"
 #include "engine/draw_list.hpp"
 #include "engine/sprite_catalog.hpp"
+#include "platform/sdl/sdl_texture.hpp"
 
 namespace taveru {
 
@@ -70,17 +71,9 @@ class SdlImages {
     SDL_Surface* surface = nullptr;
     std::string error;
   };
-  struct Entry {
-    std::string key;
-    SDL_Texture* texture = nullptr;  // null marks a failed picture, so it is not tried again
-    std::size_t pixels = 0;
-  };
-  // One renderer's textures, most recently drawn first; `index` points into `order`.
-  struct RendererCache {
-    std::list<Entry> order;
-    std::unordered_map<std::string, std::list<Entry>::iterator> index;
-    std::size_t pixels = 0;
-  };
+  // One renderer's textures under their keys, weighed in pixels. A null texture marks a
+  // failed picture, so it is not tried again.
+  using RendererCache = BoundedCache<OwnedTexture>;
 
   // Prefetched pictures on their way: the thread fills `done` in the order of `pictures`.
   // Threads are SDL's own, which free what SDL keeps per thread (its error text) when they end.
@@ -97,8 +90,9 @@ class SdlImages {
   // them out of it); the rest are thrown away.
   std::vector<Raster> claim_prefetched(std::vector<Wanted>& wanted_pictures);
   static Raster rasterise(const Wanted& want);  // safe on any thread
-  SDL_Texture* store(SDL_Renderer* renderer, RendererCache& cache, const Wanted& want, Raster raster);
-  static SDL_Texture* lookup(RendererCache& cache, const std::string& key, bool& found);
+  SDL_Texture* store(RendererCache& cache, const Wanted& want, OwnedTexture texture);
+  OwnedTexture make_texture(SDL_Renderer* renderer, const Wanted& want, Raster raster);
+  RendererCache& cache_of(SDL_Renderer* renderer);
   void report_once(const std::string& what, const std::string& line);
 
   const SpriteCatalog& catalog_;
