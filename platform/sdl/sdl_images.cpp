@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -21,6 +22,22 @@ constexpr unsigned max_raster_threads = 8;
 int run_task(void* task) {
   (*static_cast<std::function<void()>*>(task))();
   return 0;
+}
+
+// Frame numbers past the last wrap round, both ways. `sprite` has at least one frame.
+int wrapped_frame(const SpriteDef& sprite, int frame) {
+  const int count = static_cast<int>(sprite.frames.size());
+  return ((frame % count) + count) % count;
+}
+
+std::string file_of(const SpriteDef& sprite, int frame) {
+  return sprite.frames[static_cast<std::size_t>(wrapped_frame(sprite, frame))].string();
+}
+
+void append_number(std::string& text, int number) {
+  char digits[16];
+  const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+  text.append(digits, end);
 }
 
 }  // namespace
@@ -46,19 +63,29 @@ const SpriteDef* SdlImages::find(std::string_view sprite) {
   return def;
 }
 
-bool SdlImages::wanted(const SpriteDef& sprite, int frame, double scale, Wanted& out) {
+bool SdlImages::sized(const SpriteDef& sprite, int frame, double scale, Wanted& out) {
   if (sprite.frames.empty()) return false;
-  const int count = static_cast<int>(sprite.frames.size());
-  frame = ((frame % count) + count) % count;
-  out.file = sprite.frames[static_cast<std::size_t>(frame)].string();
   if (!(sprite.width > 0 && sprite.height > 0)) {
-    report_once(out.file, "[" + out.file + "] sprite " + sprite.name + " has no size, not drawn");
+    const std::string file = file_of(sprite, frame);
+    report_once(file, "[" + file + "] sprite " + sprite.name + " has no size, not drawn");
     return false;
   }
   out.width = std::max(1, static_cast<int>(std::lround(sprite.width * scale)));
   out.height = std::max(1, static_cast<int>(std::lround(sprite.height * scale)));
-  out.key = sprite.name + '#' + std::to_string(frame) + '@' + std::to_string(out.width) + 'x' +
-            std::to_string(out.height);
+  // Sprite name, frame and pixel size: name#frame@WxH.
+  out.key.assign(sprite.name);
+  out.key += '#';
+  append_number(out.key, wrapped_frame(sprite, frame));
+  out.key += '@';
+  append_number(out.key, out.width);
+  out.key += 'x';
+  append_number(out.key, out.height);
+  return true;
+}
+
+bool SdlImages::wanted(const SpriteDef& sprite, int frame, double scale, Wanted& out) {
+  if (!sized(sprite, frame, scale, out)) return false;
+  out.file = file_of(sprite, frame);
   return true;
 }
 
@@ -156,20 +183,27 @@ std::vector<SdlImages::Raster> SdlImages::claim_prefetched(std::vector<Wanted>& 
   return claimed;
 }
 
-void SdlImages::prepare(SDL_Renderer* renderer, const DrawList& list, double scale) {
-  if (!renderer) return;
-  RendererCache& cache = cache_of(renderer);
+std::vector<SdlImages::Wanted> SdlImages::not_yet_made(const RendererCache& cache, const DrawList& list,
+                                                        double scale) {
   std::vector<Wanted> jobs;
-  std::set<std::string, std::less<>> queued;
   for (const DrawCmd& cmd : list.commands) {
     const auto* sprite = std::get_if<SpriteCmd>(&cmd);
     if (!sprite || sprite->xscale == 0 || sprite->yscale == 0 || sprite->alpha <= 0) continue;
     const SpriteDef* def = find(sprite->sprite);
-    Wanted want;
-    if (!def || !wanted(*def, sprite->frame, scale, want)) continue;
-    if (cache.contains(want.key) || !queued.insert(want.key).second) continue;
-    jobs.push_back(std::move(want));
+    if (!def || !sized(*def, sprite->frame, scale, probe_) || cache.contains(probe_.key)) continue;
+    // A frame misses a few dozen pictures at most, so a look through them is enough.
+    const auto same = [&](const Wanted& job) { return job.key == probe_.key; };
+    if (std::any_of(jobs.begin(), jobs.end(), same)) continue;
+    jobs.push_back(probe_);
+    jobs.back().file = file_of(*def, sprite->frame);
   }
+  return jobs;
+}
+
+void SdlImages::prepare(SDL_Renderer* renderer, const DrawList& list, double scale) {
+  if (!renderer) return;
+  RendererCache& cache = cache_of(renderer);
+  std::vector<Wanted> jobs = not_yet_made(cache, list, scale);
   std::vector<Raster> done = claim_prefetched(jobs);
   if (jobs.empty()) return;
 
@@ -189,11 +223,11 @@ void SdlImages::prepare(SDL_Renderer* renderer, const DrawList& list, double sca
 }
 
 SDL_Texture* SdlImages::frame(SDL_Renderer* renderer, const SpriteDef& sprite, int frame, double scale) {
-  Wanted want;
-  if (!renderer || !wanted(sprite, frame, scale, want)) return nullptr;
+  if (!renderer || !sized(sprite, frame, scale, probe_)) return nullptr;
   RendererCache& cache = cache_of(renderer);
-  if (const OwnedTexture* texture = cache.find(want.key)) return texture->get();
-  return store(cache, want, make_texture(renderer, want, rasterise(want)));
+  if (const OwnedTexture* texture = cache.find(probe_.key)) return texture->get();
+  probe_.file = file_of(sprite, frame);
+  return store(cache, probe_, make_texture(renderer, probe_, rasterise(probe_)));
 }
 
 void SdlImages::forget_renderer(SDL_Renderer* renderer) { caches_.erase(renderer); }

@@ -83,7 +83,14 @@ class SdlImages {
     SDL_Thread* worker = nullptr;
   };
 
+  // Fills `out`'s key and pixel size for `frame` of `sprite` at `scale`, the key in its
+  // own buffer, so that looking up a picture already made allocates nothing; false when
+  // the sprite cannot be drawn.
+  bool sized(const SpriteDef& sprite, int frame, double scale, Wanted& out);
+  // The same, and the file to rasterise.
   bool wanted(const SpriteDef& sprite, int frame, double scale, Wanted& out);
+  // The pictures of `list` that `cache` has no texture of yet, each once, in list order.
+  std::vector<Wanted> not_yet_made(const RendererCache& cache, const DrawList& list, double scale);
   // Rasterises every picture of `pictures` into `done`, side by side on several threads.
   static void rasterise_all(const std::vector<Wanted>& pictures, std::vector<Raster>& done);
   // Waits for the prefetch, if any, and hands over the pictures `wanted` asks for (taking
@@ -101,6 +108,7 @@ class SdlImages {
   std::set<std::string, std::less<>> reported_;
   std::size_t rasterised_ = 0;
   std::unique_ptr<Prefetch> prefetch_;
+  Wanted probe_;  // the picture being looked up, its key's buffer reused frame after frame
 };
 
 }  // namespace taveru
