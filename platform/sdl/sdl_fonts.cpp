@@ -2,6 +2,7 @@
 #include "platform/sdl/sdl_fonts.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -127,9 +128,13 @@ SdlFonts::Line SdlFonts::line(SDL_Renderer* renderer, std::string_view font, dou
   if (!f || !f->metrics) return {};
   const int pixel_size = std::max(1, static_cast<int>(std::lround(f->size * scale)));
 
-  std::string key = f->name;
+  // Font, pixel size, colour and text, into a reused buffer: a line drawn the frame before
+  // is found without an allocation.
+  std::string& key = line_key_;
+  key.assign(f->name);
   key += '\0';
-  key += std::to_string(pixel_size);
+  char digits[16];
+  key.append(digits, std::to_chars(digits, digits + sizeof digits, pixel_size).ptr);
   key += '\0';
   key += {static_cast<char>(color.r), static_cast<char>(color.g), static_cast<char>(color.b)};
   key += text;
