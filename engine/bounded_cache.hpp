@@ -1,10 +1,13 @@
-// A map from text keys to values that keeps at most a fixed number of entries, dropping the
-// one used longest ago. The runtime's caches of things computed from text use it, so a
-// game that shows ever new texts (a typewriter makes one a frame) never grows without end.
+// A map from text keys to values that keeps at most a fixed number of entries and, when
+// entries are given a weight, at most a fixed total weight, dropping the ones used longest
+// ago. The runtime's caches of things computed from text use it, so a game that shows ever
+// new texts (a typewriter makes one a frame) never grows without end; the SDL backend keeps
+// its textures in it, weighed in pixels, each value destroying its texture when dropped.
 #pragma once
 
 #include <cassert>
 #include <cstddef>
+#include <limits>
 #include <list>
 #include <string>
 #include <string_view>
@@ -16,8 +19,11 @@ namespace taveru {
 template <typename Value>
 class BoundedCache {
  public:
-  explicit BoundedCache(std::size_t capacity) : capacity_(capacity) {
-    assert(capacity > 0 && "a BoundedCache needs room for at least one entry");
+  static constexpr std::size_t unbounded = std::numeric_limits<std::size_t>::max();
+
+  explicit BoundedCache(std::size_t max_entries, std::size_t max_weight = unbounded)
+      : max_entries_(max_entries), max_weight_(max_weight) {
+    assert(max_entries > 0 && "a BoundedCache needs room for at least one entry");
   }
   BoundedCache(const BoundedCache&) = delete;
   BoundedCache& operator=(const BoundedCache&) = delete;
@@ -28,35 +34,52 @@ class BoundedCache {
     const auto it = index_.find(key);
     if (it == index_.end()) return nullptr;
     order_.splice(order_.begin(), order_, it->second);
-    return &it->second->second;
+    return &it->second->value;
   }
 
-  // Stores `value` under `key` (which must not be stored yet), dropping the entry used
-  // longest ago when the cache is full. Returns the stored value.
-  Value& insert(std::string_view key, Value value) {
-    assert(index_.find(key) == index_.end() && "insert a key only after find missed it");
-    order_.emplace_front(std::string(key), std::move(value));
+  // Whether `key` is stored, leaving the order of use as it is.
+  bool contains(std::string_view key) const { return index_.find(key) != index_.end(); }
+
+  // Stores `value` under `key` (which must not be stored yet) with `weight`, then drops the
+  // entries used longest ago while there are too many or they weigh too much. The new entry
+  // always stays, however heavy: its caller is about to use it. Returns the stored value.
+  Value& insert(std::string_view key, Value value, std::size_t weight = 0) {
+    assert(!contains(key) && "insert a key only after find missed it");
+    order_.push_front(Entry{std::string(key), std::move(value), weight});
     // The index's keys view the strings in the list, whose nodes never move.
-    index_.emplace(order_.front().first, order_.begin());
-    if (order_.size() > capacity_) {
-      index_.erase(order_.back().first);
-      order_.pop_back();
-    }
-    return order_.front().second;
+    index_.emplace(order_.front().key, order_.begin());
+    weight_ += weight;
+    while (order_.size() > 1 && (order_.size() > max_entries_ || weight_ > max_weight_)) drop_oldest();
+    return order_.front().value;
   }
 
   // Drops every entry.
   void clear() {
     index_.clear();
     order_.clear();
+    weight_ = 0;
   }
 
   std::size_t size() const { return order_.size(); }
-  std::size_t capacity() const { return capacity_; }
+  std::size_t weight() const { return weight_; }
+  std::size_t max_entries() const { return max_entries_; }
 
  private:
-  using Entry = std::pair<std::string, Value>;
-  std::size_t capacity_;
+  struct Entry {
+    std::string key;
+    Value value;
+    std::size_t weight;
+  };
+
+  void drop_oldest() {
+    weight_ -= order_.back().weight;
+    index_.erase(order_.back().key);
+    order_.pop_back();
+  }
+
+  std::size_t max_entries_;
+  std::size_t max_weight_;
+  std::size_t weight_ = 0;
   std::list<Entry> order_;  // most recently used first
   std::unordered_map<std::string_view, typename std::list<Entry>::iterator> index_;
 };

@@ -169,7 +169,9 @@ TEST_F(PlatformSdl, ScreenshotPaintsEveryKindOfCommandInsideTheLayout) {
   EXPECT_EQ(light_pixels(760, 570, 800, 640), 0);  // nothing left of the line's corner
 }
 
-// A software renderer drawing into a surface of its own, as the screenshots do.
+// A software renderer drawing into a surface of its own, as the screenshots do. Make it
+// before the fonts and images that draw into it: they destroy their textures when they
+// end, and that must come before the renderer goes.
 struct SurfaceTarget {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1024, 680, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
@@ -190,9 +192,9 @@ TEST_F(PlatformSdl, SpritesAreRasterisedWhenFirstDrawnAndKeptForEverySizeInUse) 
   sprites.add({"ball", {ball / "0.svg", ball / "1.svg"}, 40, 40, 20, 20});
   sprites.add({"lost", {fixtures / "no_such_picture.svg"}, 10, 10, 5, 5});
   std::vector<std::string> errors;
+  SurfaceTarget target;
   SdlFonts fonts(load_font_catalog(assets, errors));
   SdlImages images(sprites);
-  SurfaceTarget target;
   ASSERT_NE(target.renderer, nullptr) << SDL_GetError();
   DrawListRenderer painter(fonts, images);
 
@@ -237,9 +239,9 @@ TEST_F(PlatformSdl, PrefetchedPicturesServeTheFirstDrawAtTheirScaleOnly) {
   const std::vector<std::pair<std::string, int>> wanted = {{"ball", 0}, {"no_such_sprite", 0}, {"halves", 0}};
 
   for (const int width : {1024, 512}) {  // the prefetch's own scale, and another
+    SurfaceTarget target;
     SdlImages images(sprites);
     images.prefetch(wanted, 1);
-    SurfaceTarget target;
     const Viewport v = fit_viewport(width, width * 680 / 1024);
     DrawListRenderer(fonts, images).render(target.renderer, list, v);
     SDL_RenderFlush(target.renderer);
@@ -259,9 +261,9 @@ TEST_F(PlatformSdl, SpriteTexturesStayWithinTheirPixelBudget) {
   const fs::path ball = fixtures / "sprites" / "ball";
   sprites.add({"ball", {ball / "0.svg"}, 40, 40, 20, 20});
   std::vector<std::string> errors;
+  SurfaceTarget target;
   SdlFonts fonts(load_font_catalog(assets, errors));
   SdlImages images(sprites, 2000);  // room for one 40 x 40 picture, not two
-  SurfaceTarget target;
   ASSERT_NE(target.renderer, nullptr) << SDL_GetError();
   DrawListRenderer painter(fonts, images);
   DrawList halves, balls;
@@ -277,6 +279,47 @@ TEST_F(PlatformSdl, SpriteTexturesStayWithinTheirPixelBudget) {
   SDL_RenderFlush(target.renderer);
   EXPECT_EQ(images.rasterised(), 3u);
   EXPECT_TRUE(near(target.at(190, 300), 0xFF0000)) << "a picture dropped and made again is drawn right";
+  EXPECT_TRUE(near(target.at(210, 300), 0x0000FF));
+}
+
+TEST_F(PlatformSdl, TheSpriteTextureDrawnLongestAgoGoesFirstAndAllGoWithTheirRenderer) {
+  SpriteCatalog sprites;
+  sprites.add({"halves", {fixtures / "halves.svg"}, 40, 40, 20, 20});
+  const fs::path ball = fixtures / "sprites" / "ball";
+  sprites.add({"ball", {ball / "0.svg", ball / "1.svg"}, 40, 40, 20, 20});
+  std::vector<std::string> errors;
+  SurfaceTarget target;
+  SdlFonts fonts(load_font_catalog(assets, errors));
+  SdlImages images(sprites, 4000);  // room for two 40 x 40 pictures, not three
+  ASSERT_NE(target.renderer, nullptr) << SDL_GetError();
+  DrawListRenderer painter(fonts, images);
+  const Viewport v = fit_viewport(1024, 680);
+
+  struct Draw {
+    const char* sprite;
+    int frame;
+    std::size_t rasterised_after;
+  };
+  const Draw draws[] = {
+      {"halves", 0, 1}, {"ball", 0, 2},
+      {"halves", 0, 2},  // drawn again: now the ball is the oldest
+      {"ball", 1, 3},    // pushes the ball's frame 0 out, not the halves
+      {"halves", 0, 3}, {"ball", 0, 4},
+  };
+  for (const Draw& d : draws) {
+    DrawList list;
+    list.commands.push_back(SpriteCmd{d.sprite, d.frame, 200, 300});
+    painter.render(target.renderer, list, v);
+    EXPECT_EQ(images.rasterised(), d.rasterised_after) << d.sprite << " " << d.frame;
+  }
+
+  images.forget_renderer(target.renderer);  // what a window does before it makes a new renderer
+  DrawList halves;
+  halves.commands.push_back(SpriteCmd{"halves", 0, 200, 300});
+  painter.render(target.renderer, halves, v);
+  SDL_RenderFlush(target.renderer);
+  EXPECT_EQ(images.rasterised(), 5u) << "nothing of the forgotten renderer is kept";
+  EXPECT_TRUE(near(target.at(190, 300), 0xFF0000));
   EXPECT_TRUE(near(target.at(210, 300), 0x0000FF));
 }
 

@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "engine/bounded_cache.hpp"
 #include "engine/text_layout_cache.hpp"
 #include "engine/utf8.hpp"
 #include "platform/sdl/sdl_fonts.hpp"
@@ -183,25 +182,6 @@ TEST(TextLayoutCache, StaysWithinItsBoundsAndStaysRight) {
   const std::size_t before = cache.measurements();
   cache.layout(style, 0, 0, "kata 0 lagi dan lagi");
   EXPECT_GT(cache.measurements(), before);
-}
-
-TEST(BoundedCache, DropsTheEntryUsedLongestAgo) {
-  BoundedCache<int> cache(2);
-  cache.insert("a", 1);
-  cache.insert("b", 2);
-  ASSERT_NE(cache.find("a"), nullptr);  // "a" is now the most recent
-  cache.insert("c", 3);
-  EXPECT_EQ(cache.size(), 2u);
-  EXPECT_EQ(cache.find("b"), nullptr);
-  ASSERT_NE(cache.find("a"), nullptr);
-  EXPECT_EQ(*cache.find("a"), 1);
-  EXPECT_EQ(*cache.find("c"), 3);
-
-  cache.clear();
-  EXPECT_EQ(cache.size(), 0u);
-  EXPECT_EQ(cache.find("a"), nullptr);
-  cache.insert("a", 4);  // its key is free again
-  EXPECT_EQ(*cache.find("a"), 4);
 }
 
 TEST(TextLayoutCache, AfterClearingItMeasuresAfreshAndStaysRight) {

@@ -2,6 +2,7 @@
 #include "platform/sdl/sdl_fonts.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -54,7 +55,7 @@ SdlFonts::SdlFonts(const FontCatalog& catalog) {
 }
 
 SdlFonts::~SdlFonts() {
-  while (!lines_.empty()) forget_renderer(lines_.begin()->first);
+  lines_.clear();  // destroys every line's texture
   for (ScaledFont& s : scaled_) TTF_CloseFont(s.font);
   for (Face& f : faces_) {
     if (f.metrics) TTF_CloseFont(f.metrics);
@@ -127,52 +128,40 @@ SdlFonts::Line SdlFonts::line(SDL_Renderer* renderer, std::string_view font, dou
   if (!f || !f->metrics) return {};
   const int pixel_size = std::max(1, static_cast<int>(std::lround(f->size * scale)));
 
-  std::string key = f->name;
+  // Font, pixel size, colour and text, into a reused buffer: a line drawn the frame before
+  // is found without an allocation.
+  std::string& key = line_key_;
+  key.assign(f->name);
   key += '\0';
-  key += std::to_string(pixel_size);
+  char digits[16];
+  key.append(digits, std::to_chars(digits, digits + sizeof digits, pixel_size).ptr);
   key += '\0';
   key += {static_cast<char>(color.r), static_cast<char>(color.g), static_cast<char>(color.b)};
   key += text;
 
-  LineCache& cache = lines_[renderer];
-  if (const auto hit = cache.index.find(key); hit != cache.index.end()) {
-    cache.order.splice(cache.order.begin(), cache.order, hit->second);
-    return hit->second->line;
-  }
+  LineCache& cache = cache_of(renderer);
+  if (const CachedLine* hit = cache.find(key)) return {hit->texture.get(), hit->width, hit->height};
 
   TTF_Font* ttf = scaled_font(*f, pixel_size);
   if (!ttf) return {};
   const std::string copy(text);
   SDL_Surface* surface = TTF_RenderUTF8_Blended(ttf, copy.c_str(), SDL_Color{color.r, color.g, color.b, 255});
   if (!surface) return {};
-  Line made{SDL_CreateTextureFromSurface(renderer, surface), surface->w, surface->h};
+  CachedLine made{OwnedTexture(SDL_CreateTextureFromSurface(renderer, surface)), surface->w, surface->h};
   SDL_FreeSurface(surface);
   if (!made.texture) return {};
-  SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureBlendMode(made.texture.get(), SDL_BLENDMODE_BLEND);
 
-  cache.order.push_front({std::move(key), made});
-  cache.index.emplace(cache.order.front().key, cache.order.begin());
-  cache.pixels += static_cast<std::size_t>(made.width) * static_cast<std::size_t>(made.height);
-  evict(cache);
-  return made;
-}
-
-void SdlFonts::evict(LineCache& cache) {
   // The newest line always stays, however large: it is about to be drawn.
-  while (cache.order.size() > 1 && (cache.order.size() > max_cached_lines || cache.pixels > max_cached_pixels)) {
-    CachedLine& old = cache.order.back();
-    cache.pixels -= static_cast<std::size_t>(old.line.width) * static_cast<std::size_t>(old.line.height);
-    SDL_DestroyTexture(old.line.texture);
-    cache.index.erase(old.key);
-    cache.order.pop_back();
-  }
+  const std::size_t pixels = static_cast<std::size_t>(made.width) * static_cast<std::size_t>(made.height);
+  const CachedLine& kept = cache.insert(key, std::move(made), pixels);
+  return {kept.texture.get(), kept.width, kept.height};
 }
 
-void SdlFonts::forget_renderer(SDL_Renderer* renderer) {
-  const auto it = lines_.find(renderer);
-  if (it == lines_.end()) return;
-  for (CachedLine& c : it->second.order) SDL_DestroyTexture(c.line.texture);
-  lines_.erase(it);
+SdlFonts::LineCache& SdlFonts::cache_of(SDL_Renderer* renderer) {
+  return lines_.try_emplace(renderer, max_cached_lines, max_cached_pixels).first->second;
 }
+
+void SdlFonts::forget_renderer(SDL_Renderer* renderer) { lines_.erase(renderer); }
 
 }  // namespace taveru

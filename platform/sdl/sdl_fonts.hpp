@@ -14,9 +14,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/bounded_cache.hpp"
 #include "engine/color.hpp"
 #include "engine/font_catalog.hpp"
 #include "engine/font_metrics.hpp"
+#include "platform/sdl/sdl_texture.hpp"
 
 namespace taveru {
 
@@ -65,24 +67,22 @@ class SdlFonts final : public FontMetrics {
     TTF_Font* font = nullptr;
   };
   struct CachedLine {
-    std::string key;  // font, pixel size, colour, text
-    Line line;
+    OwnedTexture texture;
+    int width = 0, height = 0;
   };
-  // Most recently used first; `index` points into `order`. Bounded by count and pixels.
-  struct LineCache {
-    std::list<CachedLine> order;
-    std::unordered_map<std::string, std::list<CachedLine>::iterator> index;
-    std::size_t pixels = 0;
-  };
+  // One renderer's lines under their font, pixel size, colour and text; bounded by count
+  // and pixels.
+  using LineCache = BoundedCache<CachedLine>;
 
   Face* face(std::string_view font);
   TTF_Font* scaled_font(Face& face, int pixel_size);
-  void evict(LineCache& cache);
+  LineCache& cache_of(SDL_Renderer* renderer);
 
   bool ttf_ready_ = false;
   std::vector<Face> faces_;
   std::list<ScaledFont> scaled_;  // most recently used first, bounded
   std::unordered_map<SDL_Renderer*, LineCache> lines_;
+  std::string line_key_;  // the line being looked up
   std::set<std::string, std::less<>> reported_;  // unknown font names already logged
 };
 

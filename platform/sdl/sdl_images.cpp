@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -23,6 +24,22 @@ int run_task(void* task) {
   return 0;
 }
 
+// Frame numbers past the last wrap round, both ways. `sprite` has at least one frame.
+int wrapped_frame(const SpriteDef& sprite, int frame) {
+  const int count = static_cast<int>(sprite.frames.size());
+  return ((frame % count) + count) % count;
+}
+
+std::string file_of(const SpriteDef& sprite, int frame) {
+  return sprite.frames[static_cast<std::size_t>(wrapped_frame(sprite, frame))].string();
+}
+
+void append_number(std::string& text, int number) {
+  char digits[16];
+  const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+  text.append(digits, end);
+}
+
 }  // namespace
 
 SdlImages::SdlImages(const SpriteCatalog& catalog, std::size_t max_pixels)
@@ -31,7 +48,6 @@ SdlImages::SdlImages(const SpriteCatalog& catalog, std::size_t max_pixels)
 SdlImages::~SdlImages() {
   std::vector<Wanted> none;
   claim_prefetched(none);
-  while (!caches_.empty()) forget_renderer(caches_.begin()->first);
 }
 
 void SdlImages::report_once(const std::string& what, const std::string& line) {
@@ -47,19 +63,29 @@ const SpriteDef* SdlImages::find(std::string_view sprite) {
   return def;
 }
 
-bool SdlImages::wanted(const SpriteDef& sprite, int frame, double scale, Wanted& out) {
+bool SdlImages::sized(const SpriteDef& sprite, int frame, double scale, Wanted& out) {
   if (sprite.frames.empty()) return false;
-  const int count = static_cast<int>(sprite.frames.size());
-  frame = ((frame % count) + count) % count;
-  out.file = sprite.frames[static_cast<std::size_t>(frame)].string();
   if (!(sprite.width > 0 && sprite.height > 0)) {
-    report_once(out.file, "[" + out.file + "] sprite " + sprite.name + " has no size, not drawn");
+    const std::string file = file_of(sprite, frame);
+    report_once(file, "[" + file + "] sprite " + sprite.name + " has no size, not drawn");
     return false;
   }
   out.width = std::max(1, static_cast<int>(std::lround(sprite.width * scale)));
   out.height = std::max(1, static_cast<int>(std::lround(sprite.height * scale)));
-  out.key = sprite.name + '#' + std::to_string(frame) + '@' + std::to_string(out.width) + 'x' +
-            std::to_string(out.height);
+  // Sprite name, frame and pixel size: name#frame@WxH.
+  out.key.assign(sprite.name);
+  out.key += '#';
+  append_number(out.key, wrapped_frame(sprite, frame));
+  out.key += '@';
+  append_number(out.key, out.width);
+  out.key += 'x';
+  append_number(out.key, out.height);
+  return true;
+}
+
+bool SdlImages::wanted(const SpriteDef& sprite, int frame, double scale, Wanted& out) {
+  if (!sized(sprite, frame, scale, out)) return false;
+  out.file = file_of(sprite, frame);
   return true;
 }
 
@@ -77,42 +103,31 @@ SdlImages::Raster SdlImages::rasterise(const Wanted& want) {
   return raster;
 }
 
-SDL_Texture* SdlImages::lookup(RendererCache& cache, const std::string& key, bool& found) {
-  const auto hit = cache.index.find(key);
-  found = hit != cache.index.end();
-  if (!found) return nullptr;
-  cache.order.splice(cache.order.begin(), cache.order, hit->second);
-  return hit->second->texture;
-}
-
-SDL_Texture* SdlImages::store(SDL_Renderer* renderer, RendererCache& cache, const Wanted& want, Raster raster) {
+OwnedTexture SdlImages::make_texture(SDL_Renderer* renderer, const Wanted& want, Raster raster) {
   ++rasterised_;
-  SDL_Texture* texture = nullptr;
   if (!raster.surface) {
     report_once(want.file, "[" + want.file + "] " + raster.error);
-  } else {
-    texture = SDL_CreateTextureFromSurface(renderer, raster.surface);
-    SDL_FreeSurface(raster.surface);
-    if (!texture) {
-      report_once(want.file, "[" + want.file + "] Failed to make a texture: " + SDL_GetError());
-    } else {
-      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-      SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    }
+    return nullptr;
   }
-  const std::size_t pixels = texture ? static_cast<std::size_t>(want.width) * want.height : 0;
-  cache.order.push_front({want.key, texture, pixels});
-  cache.index[want.key] = cache.order.begin();
-  cache.pixels += pixels;
-  // The newest entry always stays, however large it is.
-  while (cache.pixels > max_pixels_ && cache.order.size() > 1) {
-    Entry& oldest = cache.order.back();
-    if (oldest.texture) SDL_DestroyTexture(oldest.texture);
-    cache.pixels -= oldest.pixels;
-    cache.index.erase(oldest.key);
-    cache.order.pop_back();
+  OwnedTexture texture(SDL_CreateTextureFromSurface(renderer, raster.surface));
+  SDL_FreeSurface(raster.surface);
+  if (!texture) {
+    report_once(want.file, "[" + want.file + "] Failed to make a texture: " + SDL_GetError());
+    return nullptr;
   }
+  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
   return texture;
+}
+
+SDL_Texture* SdlImages::store(RendererCache& cache, const Wanted& want, OwnedTexture texture) {
+  // A failed picture weighs nothing. The newest entry always stays, however large it is.
+  const std::size_t pixels = texture ? static_cast<std::size_t>(want.width) * want.height : 0;
+  return cache.insert(want.key, std::move(texture), pixels).get();
+}
+
+SdlImages::RendererCache& SdlImages::cache_of(SDL_Renderer* renderer) {
+  return caches_.try_emplace(renderer, RendererCache::unbounded, max_pixels_).first->second;
 }
 
 void SdlImages::rasterise_all(const std::vector<Wanted>& pictures, std::vector<Raster>& done) {
@@ -168,20 +183,27 @@ std::vector<SdlImages::Raster> SdlImages::claim_prefetched(std::vector<Wanted>& 
   return claimed;
 }
 
-void SdlImages::prepare(SDL_Renderer* renderer, const DrawList& list, double scale) {
-  if (!renderer) return;
-  RendererCache& cache = caches_[renderer];
+std::vector<SdlImages::Wanted> SdlImages::not_yet_made(const RendererCache& cache, const DrawList& list,
+                                                        double scale) {
   std::vector<Wanted> jobs;
-  std::set<std::string, std::less<>> queued;
   for (const DrawCmd& cmd : list.commands) {
     const auto* sprite = std::get_if<SpriteCmd>(&cmd);
     if (!sprite || sprite->xscale == 0 || sprite->yscale == 0 || sprite->alpha <= 0) continue;
     const SpriteDef* def = find(sprite->sprite);
-    Wanted want;
-    if (!def || !wanted(*def, sprite->frame, scale, want)) continue;
-    if (cache.index.count(want.key) || !queued.insert(want.key).second) continue;
-    jobs.push_back(std::move(want));
+    if (!def || !sized(*def, sprite->frame, scale, probe_) || cache.contains(probe_.key)) continue;
+    // A frame misses a few dozen pictures at most, so a look through them is enough.
+    const auto same = [&](const Wanted& job) { return job.key == probe_.key; };
+    if (std::any_of(jobs.begin(), jobs.end(), same)) continue;
+    jobs.push_back(probe_);
+    jobs.back().file = file_of(*def, sprite->frame);
   }
+  return jobs;
+}
+
+void SdlImages::prepare(SDL_Renderer* renderer, const DrawList& list, double scale) {
+  if (!renderer) return;
+  RendererCache& cache = cache_of(renderer);
+  std::vector<Wanted> jobs = not_yet_made(cache, list, scale);
   std::vector<Raster> done = claim_prefetched(jobs);
   if (jobs.empty()) return;
 
@@ -197,25 +219,17 @@ void SdlImages::prepare(SDL_Renderer* renderer, const DrawList& list, double sca
   if (!missing.empty()) rasterise_all(missing, fresh);
   for (std::size_t m = 0; m < missing.size(); ++m) done[where[m]] = fresh[m];
   // Textures belong to the renderer's thread: they are made here, in draw-list order.
-  for (std::size_t i = 0; i < jobs.size(); ++i) store(renderer, cache, jobs[i], done[i]);
+  for (std::size_t i = 0; i < jobs.size(); ++i) store(cache, jobs[i], make_texture(renderer, jobs[i], done[i]));
 }
 
 SDL_Texture* SdlImages::frame(SDL_Renderer* renderer, const SpriteDef& sprite, int frame, double scale) {
-  Wanted want;
-  if (!renderer || !wanted(sprite, frame, scale, want)) return nullptr;
-  RendererCache& cache = caches_[renderer];
-  bool found = false;
-  SDL_Texture* texture = lookup(cache, want.key, found);
-  return found ? texture : store(renderer, cache, want, rasterise(want));
+  if (!renderer || !sized(sprite, frame, scale, probe_)) return nullptr;
+  RendererCache& cache = cache_of(renderer);
+  if (const OwnedTexture* texture = cache.find(probe_.key)) return texture->get();
+  probe_.file = file_of(sprite, frame);
+  return store(cache, probe_, make_texture(renderer, probe_, rasterise(probe_)));
 }
 
-void SdlImages::forget_renderer(SDL_Renderer* renderer) {
-  const auto it = caches_.find(renderer);
-  if (it == caches_.end()) return;
-  for (Entry& entry : it->second.order) {
-    if (entry.texture) SDL_DestroyTexture(entry.texture);
-  }
-  caches_.erase(it);
-}
+void SdlImages::forget_renderer(SDL_Renderer* renderer) { caches_.erase(renderer); }
 
 }  // namespace taveru

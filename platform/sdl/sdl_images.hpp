@@ -9,7 +9,6 @@
 
 #include <cstddef>
 #include <functional>
-#include <list>
 #include <memory>
 #include <set>
 #include <string>
@@ -18,8 +17,10 @@
 #include <utility>
 #include <vector>
 
+#include "engine/bounded_cache.hpp"
 #include "engine/draw_list.hpp"
 #include "engine/sprite_catalog.hpp"
+#include "platform/sdl/sdl_texture.hpp"
 
 namespace taveru {
 
@@ -70,17 +71,9 @@ class SdlImages {
     SDL_Surface* surface = nullptr;
     std::string error;
   };
-  struct Entry {
-    std::string key;
-    SDL_Texture* texture = nullptr;  // null marks a failed picture, so it is not tried again
-    std::size_t pixels = 0;
-  };
-  // One renderer's textures, most recently drawn first; `index` points into `order`.
-  struct RendererCache {
-    std::list<Entry> order;
-    std::unordered_map<std::string, std::list<Entry>::iterator> index;
-    std::size_t pixels = 0;
-  };
+  // One renderer's textures under their keys, weighed in pixels. A null texture marks a
+  // failed picture, so it is not tried again.
+  using RendererCache = BoundedCache<OwnedTexture>;
 
   // Prefetched pictures on their way: the thread fills `done` in the order of `pictures`.
   // Threads are SDL's own, which free what SDL keeps per thread (its error text) when they end.
@@ -90,15 +83,23 @@ class SdlImages {
     SDL_Thread* worker = nullptr;
   };
 
+  // Fills `out`'s key and pixel size for `frame` of `sprite` at `scale`, the key in its
+  // own buffer, so that looking up a picture already made allocates nothing; false when
+  // the sprite cannot be drawn.
+  bool sized(const SpriteDef& sprite, int frame, double scale, Wanted& out);
+  // The same, and the file to rasterise.
   bool wanted(const SpriteDef& sprite, int frame, double scale, Wanted& out);
+  // The pictures of `list` that `cache` has no texture of yet, each once, in list order.
+  std::vector<Wanted> not_yet_made(const RendererCache& cache, const DrawList& list, double scale);
   // Rasterises every picture of `pictures` into `done`, side by side on several threads.
   static void rasterise_all(const std::vector<Wanted>& pictures, std::vector<Raster>& done);
   // Waits for the prefetch, if any, and hands over the pictures `wanted` asks for (taking
   // them out of it); the rest are thrown away.
   std::vector<Raster> claim_prefetched(std::vector<Wanted>& wanted_pictures);
   static Raster rasterise(const Wanted& want);  // safe on any thread
-  SDL_Texture* store(SDL_Renderer* renderer, RendererCache& cache, const Wanted& want, Raster raster);
-  static SDL_Texture* lookup(RendererCache& cache, const std::string& key, bool& found);
+  SDL_Texture* store(RendererCache& cache, const Wanted& want, OwnedTexture texture);
+  OwnedTexture make_texture(SDL_Renderer* renderer, const Wanted& want, Raster raster);
+  RendererCache& cache_of(SDL_Renderer* renderer);
   void report_once(const std::string& what, const std::string& line);
 
   const SpriteCatalog& catalog_;
@@ -107,6 +108,7 @@ class SdlImages {
   std::set<std::string, std::less<>> reported_;
   std::size_t rasterised_ = 0;
   std::unique_ptr<Prefetch> prefetch_;
+  Wanted probe_;  // the picture being looked up, its key's buffer reused frame after frame
 };
 
 }  // namespace taveru
