@@ -36,7 +36,7 @@ TTF_Font* open_font(const std::string& file, int pixel_size) {
 
 }  // namespace
 
-SdlFonts::SdlFonts(const FontCatalog& catalog) {
+SdlFonts::SdlFonts(const FontCatalog& catalog) : scaled_(max_scaled_fonts) {
   // TTF_Init counts its callers, so each SdlFonts owns one reference.
   ttf_ready_ = TTF_Init() == 0;
   if (!ttf_ready_) std::fprintf(stderr, "FONTS: SDL_ttf failed to start (%s); text is not drawn\n", TTF_GetError());
@@ -56,7 +56,7 @@ SdlFonts::SdlFonts(const FontCatalog& catalog) {
 
 SdlFonts::~SdlFonts() {
   lines_.clear();  // destroys every line's texture
-  for (ScaledFont& s : scaled_) TTF_CloseFont(s.font);
+  scaled_.clear();  // closes every font opened at a pixel size, before SDL_ttf stops
   for (Face& f : faces_) {
     if (f.metrics) TTF_CloseFont(f.metrics);
   }
@@ -105,20 +105,11 @@ bool SdlFonts::has_glyph(std::string_view font, char32_t code_point) {
 
 TTF_Font* SdlFonts::scaled_font(Face& f, int pixel_size) {
   const std::string key = f.name + '@' + std::to_string(pixel_size);
-  const auto it = std::find_if(scaled_.begin(), scaled_.end(), [&](const ScaledFont& s) { return s.key == key; });
-  if (it != scaled_.end()) {
-    scaled_.splice(scaled_.begin(), scaled_, it);
-    return it->font;
-  }
-  TTF_Font* font = open_font(f.file, pixel_size);
+  if (OwnedFont* open = scaled_.find(key)) return open->get();
+  OwnedFont font(open_font(f.file, pixel_size));
   if (!font) return nullptr;
-  scaled_.push_front({key, font});
   // Safe to close at any time: rendered lines keep their own textures, not the font.
-  if (scaled_.size() > max_scaled_fonts) {
-    TTF_CloseFont(scaled_.back().font);
-    scaled_.pop_back();
-  }
-  return font;
+  return scaled_.insert(key, std::move(font)).get();
 }
 
 SdlFonts::Line SdlFonts::line(SDL_Renderer* renderer, std::string_view font, double scale, Color color,

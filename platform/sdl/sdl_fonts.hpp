@@ -7,7 +7,7 @@
 
 #include <cstddef>
 #include <functional>
-#include <list>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -62,10 +62,10 @@ class SdlFonts final : public FontMetrics {
     std::string identity;         // name, file and size
     TTF_Font* metrics = nullptr;  // opened at size * metrics_oversample; null when it failed
   };
-  struct ScaledFont {
-    std::string key;  // name + pixel size
-    TTF_Font* font = nullptr;
+  struct FontCloser {
+    void operator()(TTF_Font* font) const { TTF_CloseFont(font); }
   };
+  using OwnedFont = std::unique_ptr<TTF_Font, FontCloser>;
   struct CachedLine {
     OwnedTexture texture;
     int width = 0, height = 0;
@@ -80,7 +80,7 @@ class SdlFonts final : public FontMetrics {
 
   bool ttf_ready_ = false;
   std::vector<Face> faces_;
-  std::list<ScaledFont> scaled_;  // most recently used first, bounded
+  BoundedCache<OwnedFont> scaled_;  // fonts opened at a pixel size, under name@size
   std::unordered_map<SDL_Renderer*, LineCache> lines_;
   std::string line_key_;  // the line being looked up
   std::set<std::string, std::less<>> reported_;  // unknown font names already logged
