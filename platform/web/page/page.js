@@ -42,7 +42,7 @@
         id = this.paths.length;
         this.paths.push(path);
         this.byPath.set(path, id);
-        this.entries.push({ image: null, loading: null, sizes: new Map() });
+        this.entries.push({ loading: null, sizes: new Map() });
       }
       return id;
     },
@@ -52,21 +52,38 @@
       const step = Math.max(0.25, Math.ceil(hint * 4) / 4) / hint;
       return [Math.max(1, Math.ceil(Math.abs(w) * step * view.scale)), Math.max(1, Math.ceil(Math.abs(h) * step * view.scale))];
     },
+    // The picture, once the browser has read it: { image, src }, where src is the picture's
+    // place in a sheet of several (null when it stands alone). Pictures asked for in one go
+    // (a scene's, the start scene's) are read together, as one document: the browser sets
+    // up a whole document for every SVG image, which costs more than reading the drawing.
+    batch: [],
     image(id) {
       const e = this.entries[id];
       if (!e.loading) {
-        const path = this.paths[id];
-        const bytes = packed.get(path) || Module.FS.readFile(path);
-        const url = URL.createObjectURL(new Blob([bytes], { type: "image/svg+xml" }));
-        const img = new Image();
-        // Loaded, not decoded: decoding would rasterise the picture at its own size first.
-        e.loading = new Promise((resolve, reject) => {
-          img.onload = () => { e.image = img; URL.revokeObjectURL(url); resolve(img); };
-          img.onerror = () => { URL.revokeObjectURL(url); reject(new Error("unreadable")); };
-        });
-        img.src = url;
+        e.loading = new Promise((resolve, reject) => this.batch.push({ id, resolve, reject }));
+        if (this.batch.length === 1) queueMicrotask(() => this.readBatch());
       }
       return e.loading;
+    },
+    bytes(id) {
+      const path = this.paths[id];
+      return packed.get(path) || Module.FS.readFile(path);
+    },
+    readBatch() {
+      const batch = [];
+      for (const b of this.batch.splice(0)) {
+        try { batch.push({ ...b, data: this.bytes(b.id) }); } catch (e) { b.reject(e); }
+      }
+      const sheet = batch.length > 1 ? svgSheet(batch.map((b) => b.data)) : null;
+      if (!sheet) { for (const b of batch) this.readAlone(b); return; }
+      loadSvg(sheet.text).then((image) => {
+        batch.forEach((b, i) => b.resolve({ image, src: sheet.places[i] }));
+      }, () => {
+        for (const b of batch) this.readAlone(b);  // one bad file: each is read on its own
+      });
+    },
+    readAlone(b) {
+      loadSvg(b.data).then((image) => b.resolve({ image, src: null }), b.reject);
     },
     // The picture at this size, or null while it is being made. `counted` requests are the
     // ones pending() answers for; the others wait until those are done, then follow.
@@ -89,10 +106,11 @@
     },
     make(e, id, key, pw, ph, counted) {
       if (counted) this.waiting++;
-      this.image(id).then((img) => {
+      this.image(id).then(({ image, src }) => {
         const c = document.createElement("canvas");
         c.width = pw; c.height = ph;
-        c.getContext("2d").drawImage(img, 0, 0, pw, ph);
+        if (src) c.getContext("2d").drawImage(image, ...src, 0, 0, pw, ph);
+        else c.getContext("2d").drawImage(image, 0, 0, pw, ph);
         e.sizes.set(key, c);
         e.best = c;
       }).catch(() => {
@@ -111,6 +129,44 @@
       for (const l of this.later.splice(0, 2)) l.make();
     },
   };
+
+  // An SVG document as an image, loaded, not decoded: decoding would rasterise it at its
+  // own size first, and it is drawn at other sizes.
+  function loadSvg(data) {
+    const url = URL.createObjectURL(new Blob([data], { type: "image/svg+xml" }));
+    const img = new Image();
+    return new Promise((resolve, reject) => {
+      img.onload = () => resolve(img);
+      img.onerror = () => reject(new Error("unreadable"));
+      img.src = url;
+    }).finally(() => URL.revokeObjectURL(url));
+  }
+
+  // Several SVG files as one: each becomes an <svg> element of its own size, one below the
+  // other, its ids made its own. Answers the text and each picture's [x, y, w, h] in the
+  // sheet, or null when a file is not the plain kind this can stack (then each is read alone).
+  function svgSheet(files) {
+    const decoder = new TextDecoder();
+    const parts = [], places = [];
+    let top = 0, width = 0;
+    for (let i = 0; i < files.length; i++) {
+      const text = decoder.decode(files[i]);
+      const root = /<svg\b([^>]*)>/.exec(text);
+      const size = root && /\swidth="([\d.]+)"[^>]*\sheight="([\d.]+)"/.exec(root[1]);
+      const end = text.lastIndexOf("</svg>");
+      if (!size || end < root.index) return null;
+      const [w, h] = [Number(size[1]), Number(size[2])];
+      const attrs = root[1].replace(/\s(?:x|y|width|height)="[^"]*"/g, "");
+      const body = text.slice(root.index + root[0].length, end)
+        .replace(/\bid="/g, `id="p${i}-`).replace(/url\(#/g, `url(#p${i}-`).replace(/href="#/g, `href="#p${i}-`);
+      parts.push(`<svg x="0" y="${top}" width="${w}" height="${h}"${attrs}>${body}</svg>`);
+      places.push([0, top, w, h]);
+      top += h;
+      width = Math.max(width, w);
+    }
+    const text = `<svg xmlns="http://www.w3.org/2000/svg" width="${width}" height="${top}">${parts.join("")}</svg>`;
+    return { text, places };
+  }
 
   // --- canvas: the draw list, in layout units under the view's transform ------------------
   let firstFrameAt = 0;
