@@ -511,10 +511,14 @@
   }).catch(fail);
 
   // The pack is the files one after another; build_info lists each path, start and length.
+  // Each folder is made once (making a path tries every folder on it, and most files share
+  // theirs); the files keep the pack's bytes instead of copying them.
   function unpack(FS) {
+    const folders = new Set();
     for (const [file, bytes] of packed) {
-      FS.mkdirTree(file.slice(0, file.lastIndexOf("/")));
-      FS.writeFile(file, bytes);
+      const folder = file.slice(0, file.lastIndexOf("/"));
+      if (!folders.has(folder)) { FS.mkdirTree(folder); folders.add(folder); }
+      FS.writeFile(file, bytes, { canOwn: true });
     }
   }
   window.taveruLoadStarted = started;
