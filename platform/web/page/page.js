@@ -106,13 +106,9 @@
     },
     make(e, id, key, pw, ph, counted) {
       if (counted) this.waiting++;
-      this.image(id).then(({ image, src }) => {
-        const c = document.createElement("canvas");
-        c.width = pw; c.height = ph;
-        if (src) c.getContext("2d").drawImage(image, ...src, 0, 0, pw, ph);
-        else c.getContext("2d").drawImage(image, 0, 0, pw, ph);
-        e.sizes.set(key, c);
-        e.best = c;
+      this.image(id).then((picture) => rasterise(picture, pw, ph)).then((made) => {
+        e.sizes.set(key, made);
+        e.best = made;
       }).catch(() => {
         console.warn("PICTURE: [" + this.paths[id] + "] the browser could not draw it");
       }).finally(() => {
@@ -140,6 +136,22 @@
       img.onerror = () => reject(new Error("unreadable"));
       img.src = url;
     }).finally(() => URL.revokeObjectURL(url));
+  }
+
+  // The picture drawn at pw x ph pixels, as a bitmap: the browser draws the SVG straight into
+  // it, which costs less than drawing it on a canvas that is then drawn out again (the same
+  // pixels either way). A picture it makes no bitmap of (one without a size of its own) goes
+  // through a canvas.
+  function rasterise({ image, src }, pw, ph) {
+    const [sx, sy, sw, sh] = src || [0, 0, image.naturalWidth, image.naturalHeight];
+    return createImageBitmap(image, sx, sy, sw, sh, { resizeWidth: pw, resizeHeight: ph, resizeQuality: "high" })
+      .catch(() => {
+        const c = document.createElement("canvas");
+        c.width = pw; c.height = ph;
+        if (src) c.getContext("2d").drawImage(image, ...src, 0, 0, pw, ph);
+        else c.getContext("2d").drawImage(image, 0, 0, pw, ph);
+        return c;
+      });
   }
 
   // Several SVG files as one: each becomes an <svg> element of its own size, one below the
