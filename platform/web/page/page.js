@@ -530,7 +530,7 @@
     for (const [file, bytes] of packed) {
       const folder = file.slice(0, file.lastIndexOf("/"));
       if (!folders.has(folder)) { FS.mkdirTree(folder); folders.add(folder); }
-      FS.writeFile(file, bytes, { canOwn: true });
+      FS.createDataFile(folder, file.slice(folder.length + 1), bytes, true, true, true);
     }
   }
   window.taveruLoadStarted = started;
