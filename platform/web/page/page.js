@@ -515,10 +515,12 @@
   };
   // The runtime's script, fetched like every build file (so it may come gzipped) and run
   // from memory; it needs no address of its own, as the page hands it everything it loads.
+  // Its text goes in the script element, which runs it the moment it is added; a script
+  // from a blob address would wait for that address to be read, behind whatever the page
+  // is busy with.
   fetchBuildFile("taveru.js").then((code) => {
     const script = document.createElement("script");
-    script.src = URL.createObjectURL(new Blob([code], { type: "text/javascript" }));
-    script.onerror = () => fail(new Error("taveru.js did not run"));
+    script.text = new TextDecoder().decode(code);
     document.body.appendChild(script);
   }).catch(fail);
 
