@@ -81,7 +81,11 @@ def write_pack(root: pathlib.Path, pack: pathlib.Path) -> list:
 
 def start_pictures(root: pathlib.Path, scene: str) -> list:
     """Frame 0 of every sprite named like an object type of the start scene's layout: what the
-    first frame shows, so the page can read those pictures while the program compiles."""
+    first frame shows, so the page can read those pictures while the program compiles.
+    A head start only, guessed by name (the table of types and their sprites is the game's
+    code; the desktop runner's start_scene_pictures has the exact list): the page reads any
+    picture the game asks for when it asks, so one missed here comes a little later, never
+    not at all, and one listed in vain costs a little reading."""
     layout = (root / "assets" / "scenes" / (scene + ".toml")).read_text(encoding="utf-8")
     paths = []
     for kind in dict.fromkeys(re.findall(r'^type\s*=\s*"([^"]+)"', layout, re.M)):
