@@ -205,6 +205,7 @@
         firstFrameAt = performance.now();
         window.taveruFirstFrameMs = firstFrameAt;
         performance.mark("taveru-first-frame");
+        addTabIcon();
       }
     },
     sprite(id, x, y, w, h, ox, oy, angle, alpha, hint) {
@@ -537,6 +538,16 @@
     }
   }
   window.taveruLoadStarted = started;
+
+  // The tab's icon is the title art as SVG, which the browser reads on the page's own thread
+  // (some 10 ms); it is asked for once the first frame stands, so it never holds that back.
+  function addTabIcon() {
+    const link = document.createElement("link");
+    link.rel = "icon";
+    link.type = "image/svg+xml";
+    link.href = "icon.svg";
+    document.head.appendChild(link);
+  }
 
   if ("serviceWorker" in navigator) {
     window.addEventListener("load", () => {
