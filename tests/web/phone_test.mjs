@@ -170,6 +170,7 @@ async function main() {
       }
       figures.firstFrameMs = times.map((t) => Math.round(t));
       figures.firstFrameMedianMs = Math.round(median(times));
+      await page.waitForLoadState("networkidle");  // what the page asks for after its first frame counts too
       figures.files = await page.evaluate(() => performance.getEntriesByType("resource")
         .concat(performance.getEntriesByType("navigation"))
         .map((e) => ({ file: new URL(e.name).pathname.slice(1) || "index.html", transfer: e.transferSize, body: e.encodedBodySize })));
