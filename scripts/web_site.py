@@ -81,13 +81,38 @@ def write_pack(root: pathlib.Path, pack: pathlib.Path) -> list:
 
 def start_pictures(root: pathlib.Path, scene: str) -> list:
     """Frame 0 of every sprite named like an object type of the start scene's layout: what the
-    first frame shows, so the page can read those pictures while the program compiles."""
+    first frame shows, so the page can read those pictures while the program compiles.
+    A head start only, guessed by name (the table of types and their sprites is the game's
+    code; the desktop runner's start_scene_pictures has the exact list): the page reads any
+    picture the game asks for when it asks, so one missed here comes a little later, never
+    not at all, and one listed in vain costs a little reading."""
     layout = (root / "assets" / "scenes" / (scene + ".toml")).read_text(encoding="utf-8")
     paths = []
     for kind in dict.fromkeys(re.findall(r'^type\s*=\s*"([^"]+)"', layout, re.M)):
         if (root / "assets" / "sprites" / kind / "0.svg").is_file():
             paths.append("/assets/sprites/" + kind + "/0.svg")
     return paths
+
+
+def store(out: pathlib.Path, name: str) -> dict:
+    """Replaces the file by a gzipped copy where that saves enough; answers what was stored."""
+    f = out / name
+    data = f.read_bytes()
+    packed = gzip.compress(data, 9, mtime=0)
+    gz = name not in PLAIN and len(packed) <= len(data) * (1 - MIN_SAVING)
+    if gz:
+        (out / (name + ".gz")).write_bytes(packed)
+        f.unlink()
+    return {"gz": gz, "bytes": len(data), "stored": len(packed) if gz else len(data)}
+
+
+def add_preloads(page: pathlib.Path, names: list) -> None:
+    """Asks for the files the game starts with from the page's head, so they are on their way
+    while the browser still reads the page and its scripts. They are fetched as page.js
+    fetches them (same address, CORS mode), so each is downloaded once."""
+    links = "".join(f'<link rel="preload" href="{n}" as="fetch" crossorigin>\n' for n in names)
+    html = page.read_text(encoding="utf-8")
+    page.write_text(html.replace("</head>", links + "</head>", 1), encoding="utf-8")
 
 
 def main() -> int:
@@ -124,16 +149,11 @@ def main() -> int:
     }
     (out / "manifest.webmanifest").write_text(json.dumps(manifest, indent=1) + "\n", encoding="utf-8")
 
-    files = {}
-    for f in sorted(p for p in out.rglob("*") if p.is_file()):
-        name = f.relative_to(out).as_posix()
-        data = f.read_bytes()
-        packed = gzip.compress(data, 9, mtime=0)
-        gz = name not in PLAIN and len(packed) <= len(data) * (1 - MIN_SAVING)
-        if gz:
-            (out / (name + ".gz")).write_bytes(packed)
-            f.unlink()
-        files[name] = {"gz": gz, "bytes": len(data), "stored": len(packed) if gz else len(data)}
+    files = {name: store(out, name) for name in sorted(p.relative_to(out).as_posix() for p in out.rglob("*") if p.is_file())
+             if name != "index.html"}
+    start = ["taveru.wasm", "assets.pack", "taveru.js"] + ["fonts/" + f for f in fonts]
+    add_preloads(out / "index.html", [n + ".gz" if files[n]["gz"] else n for n in start])
+    files["index.html"] = store(out, "index.html")
     digest = hashlib.sha256(json.dumps(files, sort_keys=True).encode())
     for name in sorted(files):
         digest.update((out / (name + ".gz" if files[name]["gz"] else name)).read_bytes())

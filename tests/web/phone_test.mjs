@@ -108,6 +108,41 @@ async function firstFrame(page) {
   return page.evaluate(() => window.taveruFirstFrameMs);
 }
 
+// Pictures made so far that differ from their SVG file drawn alone at the same size: the
+// page reads pictures several to a document, which must never move, cut or recolour one.
+// Answers [compared, [path and size of each that differs]].
+function picturesUnlikeTheirFiles(page) {
+  return page.evaluate(async () => {
+    const pixels = (source, w, h) => {
+      const c = document.createElement("canvas");
+      c.width = w; c.height = h;
+      const x = c.getContext("2d");
+      x.drawImage(source, 0, 0, w, h);
+      return x.getImageData(0, 0, w, h).data;
+    };
+    const wrong = [];
+    let compared = 0;
+    for (let id = 0; id < taveru.pictures.entries.length; id++) {
+      const path = taveru.pictures.paths[id];
+      for (const [key, made] of taveru.pictures.entries[id].sizes) {
+        if (!made) continue;
+        const [w, h] = key.split("x").map(Number);
+        const url = URL.createObjectURL(new Blob([Module.FS.readFile(path)], { type: "image/svg+xml" }));
+        const alone = new Image();
+        alone.src = url;
+        await alone.decode();
+        URL.revokeObjectURL(url);
+        const a = pixels(made, w, h), b = pixels(alone, w, h);
+        let off = 0;
+        for (let i = 0; i < a.length; i++) if (Math.abs(a[i] - b[i]) > 8) off++;
+        if (off > 0) wrong.push(`${path} ${key}: ${off} values off`);
+        compared++;
+      }
+    }
+    return [compared, wrong];
+  });
+}
+
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 
 // --- the session -------------------------------------------------------------------------
@@ -135,6 +170,7 @@ async function main() {
       }
       figures.firstFrameMs = times.map((t) => Math.round(t));
       figures.firstFrameMedianMs = Math.round(median(times));
+      await page.waitForLoadState("networkidle");  // what the page asks for after its first frame counts too
       figures.files = await page.evaluate(() => performance.getEntriesByType("resource")
         .concat(performance.getEntriesByType("navigation"))
         .map((e) => ({ file: new URL(e.name).pathname.slice(1) || "index.html", transfer: e.transferSize, body: e.encodedBodySize })));
@@ -149,6 +185,9 @@ async function main() {
     await player.untilSceneFrame(100);
     await page.screenshot({ scale: "css", path: path.join(shots, "phone_title.png") });
     check(errors.length === 0, "the title shows with no console error" + (errors.length ? ": " + errors.join(" | ") : ""));
+    const [compared, unlike] = await picturesUnlikeTheirFiles(page);
+    check(compared >= 18 && unlike.length === 0,
+          `the title's ${compared} pictures look as their files do alone` + (unlike.length ? ": " + unlike.join(" | ") : ""));
 
     // Title -> chapter select -> chapter 1 -> episode 1, all by touch.
     await player.openChapterSelect();
@@ -163,7 +202,11 @@ async function main() {
       await player.untilSceneFrame(520);
       await player.touchLayout(60, 60);
       await player.untilSceneFrame(560);
-      if (pick === 0) await page.screenshot({ scale: "css", path: path.join(shots, "phone_episode.png") });
+      if (pick === 0) {
+        await page.screenshot({ scale: "css", path: path.join(shots, "phone_episode.png") });
+        const [n, unlike] = await picturesUnlikeTheirFiles(page);
+        check(unlike.length === 0, `the ${n} pictures made by the episode look as their files do alone` + (unlike.length ? ": " + unlike.join(" | ") : ""));
+      }
       await player.touchType("pil_b");
       // The pick passes through the one-frame transit scene and opens the episode afresh.
       if (pick < 2) await player.until("the next scene code", `taveru.probe.scene() === "r_kamar" && taveru.probe.sceneFrame() < 100`);

@@ -42,7 +42,7 @@
         id = this.paths.length;
         this.paths.push(path);
         this.byPath.set(path, id);
-        this.entries.push({ image: null, loading: null, sizes: new Map() });
+        this.entries.push({ loading: null, sizes: new Map() });
       }
       return id;
     },
@@ -52,21 +52,38 @@
       const step = Math.max(0.25, Math.ceil(hint * 4) / 4) / hint;
       return [Math.max(1, Math.ceil(Math.abs(w) * step * view.scale)), Math.max(1, Math.ceil(Math.abs(h) * step * view.scale))];
     },
+    // The picture, once the browser has read it: { image, src }, where src is the picture's
+    // place in a sheet of several (null when it stands alone). Pictures asked for in one go
+    // (a scene's, the start scene's) are read together, as one document: the browser sets
+    // up a whole document for every SVG image, which costs more than reading the drawing.
+    batch: [],
     image(id) {
       const e = this.entries[id];
       if (!e.loading) {
-        const path = this.paths[id];
-        const bytes = packed.get(path) || Module.FS.readFile(path);
-        const url = URL.createObjectURL(new Blob([bytes], { type: "image/svg+xml" }));
-        const img = new Image();
-        // Loaded, not decoded: decoding would rasterise the picture at its own size first.
-        e.loading = new Promise((resolve, reject) => {
-          img.onload = () => { e.image = img; URL.revokeObjectURL(url); resolve(img); };
-          img.onerror = () => { URL.revokeObjectURL(url); reject(new Error("unreadable")); };
-        });
-        img.src = url;
+        e.loading = new Promise((resolve, reject) => this.batch.push({ id, resolve, reject }));
+        if (this.batch.length === 1) queueMicrotask(() => this.readBatch());
       }
       return e.loading;
+    },
+    bytes(id) {
+      const path = this.paths[id];
+      return packed.get(path) || Module.FS.readFile(path);
+    },
+    readBatch() {
+      const batch = [];
+      for (const b of this.batch.splice(0)) {
+        try { batch.push({ ...b, data: this.bytes(b.id) }); } catch (e) { b.reject(e); }
+      }
+      const sheet = batch.length > 1 ? svgSheet(batch.map((b) => b.data)) : null;
+      if (!sheet) { for (const b of batch) this.readAlone(b); return; }
+      loadSvg(sheet.text).then((image) => {
+        batch.forEach((b, i) => b.resolve({ image, src: sheet.places[i] }));
+      }, () => {
+        for (const b of batch) this.readAlone(b);  // one bad file: each is read on its own
+      });
+    },
+    readAlone(b) {
+      loadSvg(b.data).then((image) => b.resolve({ image, src: null }), b.reject);
     },
     // The picture at this size, or null while it is being made. `counted` requests are the
     // ones pending() answers for; the others wait until those are done, then follow.
@@ -89,12 +106,9 @@
     },
     make(e, id, key, pw, ph, counted) {
       if (counted) this.waiting++;
-      this.image(id).then((img) => {
-        const c = document.createElement("canvas");
-        c.width = pw; c.height = ph;
-        c.getContext("2d").drawImage(img, 0, 0, pw, ph);
-        e.sizes.set(key, c);
-        e.best = c;
+      this.image(id).then((picture) => rasterise(picture, pw, ph)).then((made) => {
+        e.sizes.set(key, made);
+        e.best = made;
       }).catch(() => {
         console.warn("PICTURE: [" + this.paths[id] + "] the browser could not draw it");
       }).finally(() => {
@@ -111,6 +125,61 @@
       for (const l of this.later.splice(0, 2)) l.make();
     },
   };
+
+  // An SVG document as an image, loaded, not decoded: decoding would rasterise it at its
+  // own size first, and it is drawn at other sizes.
+  function loadSvg(data) {
+    const url = URL.createObjectURL(new Blob([data], { type: "image/svg+xml" }));
+    const img = new Image();
+    return new Promise((resolve, reject) => {
+      img.onload = () => resolve(img);
+      img.onerror = () => reject(new Error("unreadable"));
+      img.src = url;
+    }).finally(() => URL.revokeObjectURL(url));
+  }
+
+  // The picture drawn at pw x ph pixels, as a bitmap: the browser draws the SVG straight into
+  // it, which costs less than drawing it on a canvas that is then drawn out again (the same
+  // pixels either way). A picture it makes no bitmap of (one without a size of its own) goes
+  // through a canvas.
+  function rasterise({ image, src }, pw, ph) {
+    const [sx, sy, sw, sh] = src || [0, 0, image.naturalWidth, image.naturalHeight];
+    return createImageBitmap(image, sx, sy, sw, sh, { resizeWidth: pw, resizeHeight: ph, resizeQuality: "high" })
+      .catch(() => {
+        const c = document.createElement("canvas");
+        c.width = pw; c.height = ph;
+        if (src) c.getContext("2d").drawImage(image, ...src, 0, 0, pw, ph);
+        else c.getContext("2d").drawImage(image, 0, 0, pw, ph);
+        return c;
+      });
+  }
+
+  // Several SVG files as one: each becomes an <svg> element of its own size, one below the
+  // other, its ids made its own. Answers the text and each picture's [x, y, w, h] in the
+  // sheet, or null when a file is not the plain kind this can stack (then each is read alone).
+  function svgSheet(files) {
+    const decoder = new TextDecoder();
+    const parts = [], places = [];
+    let top = 0, width = 0;
+    for (let i = 0; i < files.length; i++) {
+      const text = decoder.decode(files[i]);
+      const root = /<svg\b([^>]*)>/.exec(text);
+      const size = root && /\swidth="([\d.]+)"[^>]*\sheight="([\d.]+)"/.exec(root[1]);
+      const end = text.lastIndexOf("</svg>");
+      // Ids are renamed in the one spelling these files use; another could escape that.
+      if (!size || end < root.index || /\bid='|url\(['"]|href='/.test(text)) return null;
+      const [w, h] = [Number(size[1]), Number(size[2])];
+      const attrs = root[1].replace(/\s(?:x|y|width|height)="[^"]*"/g, "");
+      const body = text.slice(root.index + root[0].length, end)
+        .replace(/\bid="/g, `id="p${i}-`).replace(/url\(#/g, `url(#p${i}-`).replace(/href="#/g, `href="#p${i}-`);
+      parts.push(`<svg x="0" y="${top}" width="${w}" height="${h}"${attrs}>${body}</svg>`);
+      places.push([0, top, w, h]);
+      top += h;
+      width = Math.max(width, w);
+    }
+    const text = `<svg xmlns="http://www.w3.org/2000/svg" width="${width}" height="${top}">${parts.join("")}</svg>`;
+    return { text, places };
+  }
 
   // --- canvas: the draw list, in layout units under the view's transform ------------------
   let firstFrameAt = 0;
@@ -136,6 +205,7 @@
         firstFrameAt = performance.now();
         window.taveruFirstFrameMs = firstFrameAt;
         performance.mark("taveru-first-frame");
+        addTabIcon();
       }
     },
     sprite(id, x, y, w, h, ox, oy, angle, alpha, hint) {
@@ -447,21 +517,37 @@
   };
   // The runtime's script, fetched like every build file (so it may come gzipped) and run
   // from memory; it needs no address of its own, as the page hands it everything it loads.
+  // Its text goes in the script element, which runs it the moment it is added; a script
+  // from a blob address would wait for that address to be read, behind whatever the page
+  // is busy with.
   fetchBuildFile("taveru.js").then((code) => {
     const script = document.createElement("script");
-    script.src = URL.createObjectURL(new Blob([code], { type: "text/javascript" }));
-    script.onerror = () => fail(new Error("taveru.js did not run"));
+    script.text = new TextDecoder().decode(code);
     document.body.appendChild(script);
   }).catch(fail);
 
   // The pack is the files one after another; build_info lists each path, start and length.
+  // Each folder is made once (making a path tries every folder on it, and most files share
+  // theirs); the files keep the pack's bytes instead of copying them.
   function unpack(FS) {
+    const folders = new Set();
     for (const [file, bytes] of packed) {
-      FS.mkdirTree(file.slice(0, file.lastIndexOf("/")));
-      FS.writeFile(file, bytes);
+      const folder = file.slice(0, file.lastIndexOf("/"));
+      if (!folders.has(folder)) { FS.mkdirTree(folder); folders.add(folder); }
+      FS.createDataFile(folder, file.slice(folder.length + 1), bytes, true, true, true);
     }
   }
   window.taveruLoadStarted = started;
+
+  // The tab's icon is the title art as SVG, which the browser reads on the page's own thread
+  // (some 10 ms); it is asked for once the first frame stands, so it never holds that back.
+  function addTabIcon() {
+    const link = document.createElement("link");
+    link.rel = "icon";
+    link.type = "image/svg+xml";
+    link.href = "icon.svg";
+    document.head.appendChild(link);
+  }
 
   if ("serviceWorker" in navigator) {
     window.addEventListener("load", () => {
