@@ -28,6 +28,18 @@ namespace fs = std::filesystem;
 const fs::path assets = TAVERU_SOURCE_ASSETS;
 const fs::path fixtures = fs::path(TAVERU_TEST_FIXTURES) / "platform";
 
+// The test pictures, 40 x 40 units with the origin in the middle: "halves" (red left half,
+// blue right half) and "ball" with its first `ball_frames` frames.
+SpriteCatalog halves_and_ball(int ball_frames) {
+  SpriteCatalog sprites;
+  sprites.add({"halves", {fixtures / "halves.svg"}, 40, 40, 20, 20});
+  const fs::path ball = fixtures / "sprites" / "ball";
+  std::vector<fs::path> frames;
+  for (int f = 0; f < ball_frames; ++f) frames.push_back(ball / (std::to_string(f) + ".svg"));
+  if (!frames.empty()) sprites.add({"ball", frames, 40, 40, 20, 20});
+  return sprites;
+}
+
 class PlatformSdl : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -186,10 +198,7 @@ struct SurfaceTarget {
 };
 
 TEST_F(PlatformSdl, SpritesAreRasterisedWhenFirstDrawnAndKeptForEverySizeInUse) {
-  SpriteCatalog sprites;
-  sprites.add({"halves", {fixtures / "halves.svg"}, 40, 40, 20, 20});
-  const fs::path ball = fixtures / "sprites" / "ball";
-  sprites.add({"ball", {ball / "0.svg", ball / "1.svg"}, 40, 40, 20, 20});
+  SpriteCatalog sprites = halves_and_ball(2);
   sprites.add({"lost", {fixtures / "no_such_picture.svg"}, 10, 10, 5, 5});
   std::vector<std::string> errors;
   SurfaceTarget target;
@@ -227,10 +236,7 @@ TEST_F(PlatformSdl, SpritesAreRasterisedWhenFirstDrawnAndKeptForEverySizeInUse) 
 }
 
 TEST_F(PlatformSdl, PrefetchedPicturesServeTheFirstDrawAtTheirScaleOnly) {
-  SpriteCatalog sprites;
-  sprites.add({"halves", {fixtures / "halves.svg"}, 40, 40, 20, 20});
-  const fs::path ball = fixtures / "sprites" / "ball";
-  sprites.add({"ball", {ball / "0.svg", ball / "1.svg"}, 40, 40, 20, 20});
+  SpriteCatalog sprites = halves_and_ball(2);
   std::vector<std::string> errors;
   SdlFonts fonts(load_font_catalog(assets, errors));
   DrawList list;
@@ -255,44 +261,42 @@ TEST_F(PlatformSdl, PrefetchedPicturesServeTheFirstDrawAtTheirScaleOnly) {
   abandoned.prefetch(wanted, 1);  // never drawn: its pictures go with it
 }
 
-TEST_F(PlatformSdl, SpriteTexturesStayWithinTheirPixelBudget) {
-  SpriteCatalog sprites;
-  sprites.add({"halves", {fixtures / "halves.svg"}, 40, 40, 20, 20});
-  const fs::path ball = fixtures / "sprites" / "ball";
-  sprites.add({"ball", {ball / "0.svg"}, 40, 40, 20, 20});
-  std::vector<std::string> errors;
+// Sprites drawn onto a software target with textures kept within `max_pixels`. The target
+// comes first, so it outlives every texture made for it.
+struct BudgetedPainting {
+  BudgetedPainting(const SpriteCatalog& sprites, std::size_t max_pixels)
+      : fonts(load_font_catalog(assets, errors)), images(sprites, max_pixels), painter(fonts, images) {}
   SurfaceTarget target;
-  SdlFonts fonts(load_font_catalog(assets, errors));
-  SdlImages images(sprites, 2000);  // room for one 40 x 40 picture, not two
-  ASSERT_NE(target.renderer, nullptr) << SDL_GetError();
-  DrawListRenderer painter(fonts, images);
+  std::vector<std::string> errors;
+  SdlFonts fonts;
+  SdlImages images;
+  DrawListRenderer painter;
+};
+
+TEST_F(PlatformSdl, SpriteTexturesStayWithinTheirPixelBudget) {
+  const SpriteCatalog sprites = halves_and_ball(1);
+  BudgetedPainting p(sprites, 2000);  // room for one 40 x 40 picture, not two
+  ASSERT_NE(p.target.renderer, nullptr) << SDL_GetError();
   DrawList halves, balls;
   halves.commands.push_back(SpriteCmd{"halves", 0, 200, 300});
   balls.commands.push_back(SpriteCmd{"ball", 0, 200, 300});
 
   const Viewport v = fit_viewport(1024, 680);
-  painter.render(target.renderer, halves, v);
-  painter.render(target.renderer, halves, v);
-  EXPECT_EQ(images.rasterised(), 1u);
-  painter.render(target.renderer, balls, v);  // pushes the halves out
-  painter.render(target.renderer, halves, v);
-  SDL_RenderFlush(target.renderer);
-  EXPECT_EQ(images.rasterised(), 3u);
-  EXPECT_TRUE(near(target.at(190, 300), 0xFF0000)) << "a picture dropped and made again is drawn right";
-  EXPECT_TRUE(near(target.at(210, 300), 0x0000FF));
+  p.painter.render(p.target.renderer, halves, v);
+  p.painter.render(p.target.renderer, halves, v);
+  EXPECT_EQ(p.images.rasterised(), 1u);
+  p.painter.render(p.target.renderer, balls, v);  // pushes the halves out
+  p.painter.render(p.target.renderer, halves, v);
+  SDL_RenderFlush(p.target.renderer);
+  EXPECT_EQ(p.images.rasterised(), 3u);
+  EXPECT_TRUE(near(p.target.at(190, 300), 0xFF0000)) << "a picture dropped and made again is drawn right";
+  EXPECT_TRUE(near(p.target.at(210, 300), 0x0000FF));
 }
 
 TEST_F(PlatformSdl, TheSpriteTextureDrawnLongestAgoGoesFirstAndAllGoWithTheirRenderer) {
-  SpriteCatalog sprites;
-  sprites.add({"halves", {fixtures / "halves.svg"}, 40, 40, 20, 20});
-  const fs::path ball = fixtures / "sprites" / "ball";
-  sprites.add({"ball", {ball / "0.svg", ball / "1.svg"}, 40, 40, 20, 20});
-  std::vector<std::string> errors;
-  SurfaceTarget target;
-  SdlFonts fonts(load_font_catalog(assets, errors));
-  SdlImages images(sprites, 4000);  // room for two 40 x 40 pictures, not three
-  ASSERT_NE(target.renderer, nullptr) << SDL_GetError();
-  DrawListRenderer painter(fonts, images);
+  const SpriteCatalog sprites = halves_and_ball(2);
+  BudgetedPainting p(sprites, 4000);  // room for two 40 x 40 pictures, not three
+  ASSERT_NE(p.target.renderer, nullptr) << SDL_GetError();
   const Viewport v = fit_viewport(1024, 680);
 
   struct Draw {
@@ -309,18 +313,18 @@ TEST_F(PlatformSdl, TheSpriteTextureDrawnLongestAgoGoesFirstAndAllGoWithTheirRen
   for (const Draw& d : draws) {
     DrawList list;
     list.commands.push_back(SpriteCmd{d.sprite, d.frame, 200, 300});
-    painter.render(target.renderer, list, v);
-    EXPECT_EQ(images.rasterised(), d.rasterised_after) << d.sprite << " " << d.frame;
+    p.painter.render(p.target.renderer, list, v);
+    EXPECT_EQ(p.images.rasterised(), d.rasterised_after) << d.sprite << " " << d.frame;
   }
 
-  images.forget_renderer(target.renderer);  // what a window does before it makes a new renderer
+  p.images.forget_renderer(p.target.renderer);  // what a window does before it makes a new renderer
   DrawList halves;
   halves.commands.push_back(SpriteCmd{"halves", 0, 200, 300});
-  painter.render(target.renderer, halves, v);
-  SDL_RenderFlush(target.renderer);
-  EXPECT_EQ(images.rasterised(), 5u) << "nothing of the forgotten renderer is kept";
-  EXPECT_TRUE(near(target.at(190, 300), 0xFF0000));
-  EXPECT_TRUE(near(target.at(210, 300), 0x0000FF));
+  p.painter.render(p.target.renderer, halves, v);
+  SDL_RenderFlush(p.target.renderer);
+  EXPECT_EQ(p.images.rasterised(), 5u) << "nothing of the forgotten renderer is kept";
+  EXPECT_TRUE(near(p.target.at(190, 300), 0xFF0000));
+  EXPECT_TRUE(near(p.target.at(210, 300), 0x0000FF));
 }
 
 TEST_F(PlatformSdl, GameFontsMeasureRealTextAndHaveTheEllipsis) {
