@@ -64,26 +64,27 @@ void break_from(FontMetrics& metrics, std::string_view font, double wrap_width, 
   }
 }
 
-// Where breaking `text` can go on from `earlier` (its first `earlier_size` bytes laid out),
-// and how many of the earlier lines stand as they are. The breaker decides each break by the
+// Where breaking `text` can go on from `earlier` (laid out from the text's beginning), and
+// how many of the earlier lines stand as they are. The breaker decides each break by the
 // word after it, and every word but the earlier text's last is whole, so the earlier layout
-// holds up to the last word: breaking goes on after the last line's last whole word. When the
-// cut word is the first of its line, it goes on from the end of the line before, which the
-// longer word may fit after (a ligature can make a longer word narrower).
-std::pair<BreakState, std::size_t> resume_point(std::string_view text, const LineBreaks& earlier,
-                                                std::size_t earlier_size) {
+// holds up to the last word: breaking goes on after the last line's last whole word. When
+// the cut word is the first of its line and was pushed down from the line before, it goes on
+// from the end of that line, which the longer word may fit after (a ligature can make a
+// longer word narrower).
+std::pair<BreakState, std::size_t> resume_point(std::string_view text, const LineBreaks& earlier) {
   if (earlier.lines.empty()) return {at_line_start(0), 0};
   const std::size_t last = earlier.lines.size() - 1;
   const LineBreaks::Line& line = earlier.lines[last];
-  const bool first_word_whole = text.find_first_of(" #", line.start) < earlier_size;
-  if (first_word_whole) {
-    const std::size_t space = line.text.rfind(' ');
-    if (space == std::string::npos) return {at_line_start(line.start), last};
+  // The last line runs to the earlier text's end, so a space in it ends a whole word.
+  if (const std::size_t space = line.text.rfind(' '); space != std::string::npos)
     return {{line.text.substr(0, space), line.start, line.start + space + 1}, last};
+  if (last > 0 && !starts_paragraph(text, line.start)) {
+    const LineBreaks::Line& before = earlier.lines[last - 1];
+    // Right after the line before means the cut word was tried there; after a run of
+    // spaces or a paragraph's leading space it began afresh.
+    if (before.start + before.text.size() + 1 == line.start) return {{before.text, before.start, line.start}, last - 1};
   }
-  if (last == 0 || starts_paragraph(text, line.start)) return {at_line_start(line.start), last};
-  const LineBreaks::Line& before = earlier.lines[last - 1];
-  return {{before.text, before.start, line.start}, last - 1};
+  return {at_line_start(line.start), last};
 }
 
 }  // namespace
@@ -96,8 +97,8 @@ LineBreaks break_lines(FontMetrics& metrics, std::string_view font, double wrap_
 }
 
 LineBreaks extend_lines(FontMetrics& metrics, std::string_view font, double wrap_width, std::string_view text,
-                        const LineBreaks& earlier, std::size_t earlier_size) {
-  auto [state, kept] = resume_point(text, earlier, earlier_size);
+                        const LineBreaks& earlier) {
+  auto [state, kept] = resume_point(text, earlier);
   LineBreaks breaks;
   breaks.line_height = earlier.line_height;
   breaks.lines.assign(earlier.lines.begin(), earlier.lines.begin() + static_cast<std::ptrdiff_t>(kept));

@@ -42,10 +42,10 @@ TextCmd layout_text(FontMetrics& metrics, const TextStyle& style, double x, doub
 LineBreaks break_lines(FontMetrics& metrics, std::string_view font, double wrap_width, std::string_view text);
 TextCmd place_lines(const LineBreaks& breaks, const TextStyle& style, double x, double y);
 
-// What break_lines gives for `text`, which begins with the first `earlier_size` bytes laid
-// out as `earlier`: only the lines the new characters can change are broken again (a
+// What break_lines gives for `text`, which begins with a text broken as `earlier` (same
+// font and wrap width): only the lines the new characters can change are broken again (a
 // typewriter's text grows this way, a character a frame).
 LineBreaks extend_lines(FontMetrics& metrics, std::string_view font, double wrap_width, std::string_view text,
-                        const LineBreaks& earlier, std::size_t earlier_size);
+                        const LineBreaks& earlier);
 
 }  // namespace taveru

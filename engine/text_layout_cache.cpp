@@ -59,7 +59,7 @@ LineBreaks TextLayoutCache::fresh_breaks(const TextStyle& style, std::string_vie
       grown_from = &recent;
   }
   const LineBreaks* earlier = grown_from ? layouts_.find(*grown_from) : nullptr;
-  LineBreaks breaks = earlier ? extend_lines(widths_, style.font, style.wrap_width, text, *earlier, grown_from->size() - head)
+  LineBreaks breaks = earlier ? extend_lines(widths_, style.font, style.wrap_width, text, *earlier)
                               : break_lines(widths_, style.font, style.wrap_width, text);
   recent_[next_recent_] = key_;
   next_recent_ = (next_recent_ + 1) % recent_.size();

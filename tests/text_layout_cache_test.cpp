@@ -131,6 +131,9 @@ TEST(TextLayoutCache, EveryTypedPrefixBreaksAsTheWholeLayoutWould) {
       {90, "baris satu#baris dua yang panjang##akhir# "},
       {0, "tanpa batas#tetap dipecah di pagar"},
       {40, "x xxxxx x xxxx"},
+      {300, "Halo!# Apa kabar"},  // a paragraph that begins with a space
+      {90, "satu#  dua tiga"},
+      {40, "aaaa  b cc"},  // a break inside a run of spaces
   };
   const auto type_every_prefix = [](FontMetrics& m, const Case& c) {
     TextLayoutCache cache(m);
