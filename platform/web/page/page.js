@@ -164,11 +164,12 @@
     for (let i = 0; i < files.length; i++) {
       const text = decoder.decode(files[i]);
       const root = /<svg\b([^>]*)>/.exec(text);
-      const size = root && /\swidth="([\d.]+)"[^>]*\sheight="([\d.]+)"/.exec(root[1]);
+      // Whole sizes only: a bitmap is cut from the sheet at whole pixels of its own size.
+      const size = root && /\swidth="(\d+)"[^>]*\sheight="(\d+)"/.exec(root[1]);
       const end = text.lastIndexOf("</svg>");
       // Ids are renamed in the one spelling these files use; another could escape that. A
       // style sheet would reach every picture of the sheet, so a file with one stands alone.
-      if (!size || end < root.index || /\bid='|url\(['"]|href='|<style/.test(text)) return null;
+      if (!size || end < root.index || /\bid\s*=\s*'|\bid\s+=|\bid=\s|url\(['"]|href='|<style/.test(text)) return null;
       const [w, h] = [Number(size[1]), Number(size[2])];
       const attrs = root[1].replace(/\s(?:x|y|width|height)="[^"]*"/g, "");
       const body = text.slice(root.index + root[0].length, end)
