@@ -2,6 +2,8 @@
 // never serving one font's widths for another.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <random>
 #include <string>
 
 #include "engine/text_layout_cache.hpp"
@@ -159,6 +161,28 @@ TEST(TextLayoutCache, EveryTypedPrefixBreaksAsTheWholeLayoutWould) {
     EXPECT_EQ(cache.layout(narrow, 0, 0, b), layout_text(metrics, narrow, 0, 0, b)) << b;
   }
   EXPECT_EQ(cache.layout(narrow, 0, 0, "ini"), layout_text(metrics, narrow, 0, 0, "ini"));
+}
+
+TEST(TextLayoutCache, RandomTypedTextsBreakAsTheWholeLayoutWould) {
+  // Short texts of letters, ligature pairs, runs of spaces and "#", typed a character at a
+  // time at several wraps: the places a hand-made table can miss (the fault this found: a
+  // paragraph that begins with a space).
+  std::mt19937 random(20261225);
+  const std::string alphabet = "aaif  #";
+  SizedMetrics sized;
+  LigatureMetrics ligatures;
+  for (int round = 0; round < 400; ++round) {
+    std::string text(1 + random() % 24, ' ');
+    for (char& c : text) c = alphabet[random() % alphabet.size()];
+    FontMetrics& metrics = round % 2 == 0 ? static_cast<FontMetrics&>(sized) : ligatures;
+    const TextStyle style{"font", colors::white, HAlign::center, std::array{0.0, 30.0, 45.0, 70.0}[random() % 4]};
+    TextLayoutCache cache(metrics);
+    for (std::size_t n = 0; n <= text.size(); ++n) {
+      const std::string shown = text.substr(0, n);
+      ASSERT_EQ(cache.layout(style, 0, 0, shown), layout_text(metrics, style, 0, 0, shown))
+          << "[" << shown << "] of [" << text << "] at " << style.wrap_width;
+    }
+  }
 }
 
 TEST(TextLayoutCache, ANewFontSizeIsMeasuredAfresh) {
