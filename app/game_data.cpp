@@ -53,9 +53,10 @@ std::size_t print_violations(const content::LoadResult& story, const content::Bo
   return story.violations.size() + bonus.violations.size();
 }
 
-bool texts_sound(const GameData& data) { return data.content.violations.empty() && data.bonus.violations.empty(); }
 
-void print_text_violations(const GameData& data, std::ostream& err) { print_violations(data.content, data.bonus, err); }
+std::size_t print_text_violations(const GameData& data, std::ostream& err) {
+  return print_violations(data.content, data.bonus, err);
+}
 
 std::unique_ptr<Game> make_game(const GameData& data, const WorldLinks& links, Services services) {
   GameSetup setup{&data.objects, &data.scenes, start_scene, {"o_save_score"}, std::make_unique<World>(links)};

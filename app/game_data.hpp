@@ -2,6 +2,7 @@
 // layouts, object types and story texts, with the problems found while loading.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <ostream>
@@ -46,10 +47,8 @@ void load_texts(const std::filesystem::path& dir, content::LoadResult& story, co
 std::size_t print_violations(const content::LoadResult& story, const content::BonusLoadResult& bonus,
                              std::ostream& out);
 
-// Whether the story and bonus texts keep every rule; each broken rule is one line
-// "file: key: rule" from print_text_violations.
-bool texts_sound(const GameData& data);
-void print_text_violations(const GameData& data, std::ostream& err);
+// print_violations for the texts of `data`: 0 when they keep every rule.
+std::size_t print_text_violations(const GameData& data, std::ostream& err);
 
 // A new game over `data`, on its start scene, with the progress store living through every
 // scene; `links` must outlive it. Not started yet.

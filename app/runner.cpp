@@ -208,8 +208,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
   Session& s = *session;
   load_game_data(s.data);
   if (o.check_content || o.dump_content) {
-    print_text_violations(s.data, o.check_content ? out : err);
-    if (!texts_sound(s.data)) return exit_bad_data;
+    if (print_text_violations(s.data, o.check_content ? out : err) > 0) return exit_bad_data;
     if (o.check_content) out << "content: " << content::content_summary(s.data.content, s.data.bonus) << ", no problems\n";
     if (o.dump_content) {
       content::dump_content_json(s.data.content.table, out);
@@ -218,12 +217,10 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     return exit_ok;
   }
   if (o.story_map) {
-    print_text_violations(s.data, err);
-    if (!texts_sound(s.data)) return exit_bad_data;
+    if (print_text_violations(s.data, err) > 0) return exit_bad_data;
     return write_story_maps(s.data.content.table, *o.story_map, out, err);
   }
-  if (!texts_sound(s.data)) {
-    print_text_violations(s.data, err);
+  if (print_text_violations(s.data, err) > 0) {
     err << "taveru: the game's texts break the rules above; fix them and start again\n";
     return exit_bad_data;
   }

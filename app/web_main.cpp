@@ -128,8 +128,7 @@ int main() {
   app::Page& p = *app::the_page;
   app::load_game_data(p.data);
   for (const auto& e : p.data.errors) std::fprintf(stderr, "ASSETS: %s\n", e.c_str());
-  if (!app::texts_sound(p.data)) {
-    app::print_text_violations(p.data, std::cerr);
+  if (app::print_text_violations(p.data, std::cerr) > 0) {
     std::fprintf(stderr, "taveru: the game's texts break their rules; run taveru --check-content\n");
     return 1;
   }

@@ -13,13 +13,6 @@
 namespace taveru::testing {
 namespace {
 
-std::vector<std::string> lines(const std::string& text) {
-  std::vector<std::string> out;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) out.push_back(line);
-  return out;
-}
-
 TEST(CommandLine, BadInvocationsExitTwoAndWriteNothing) {
   TempDir dir;
   const std::string data = (dir.path() / "data").string();

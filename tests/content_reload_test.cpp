@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/content_reload.hpp"
+#include "app/game_data.hpp"
 #include "app/warp.hpp"
 #include "story/scene_director.hpp"
 #include "story/speaker.hpp"
@@ -45,8 +46,7 @@ class ReloadTest : public ::testing::Test {
  protected:
   void SetUp() override {
     copy_shipped_content(texts.path());
-    story = content::load_episode_content(texts.path() / "episodes");
-    bonus = content::load_bonus_content(texts.path() / "bonus");
+    app::load_texts(texts.path(), story, bonus);
     ASSERT_TRUE(story.violations.empty() && bonus.violations.empty());
     h = std::make_unique<GameHarness>(data.path(), story.table, bonus.texts);
     app::arrive_by_picks(h->g(), {8, 32});

@@ -20,4 +20,12 @@ inline Outcome invoke(const std::vector<std::string>& args) {
   return {code, out.str(), err.str()};
 }
 
+// What a run printed, a line each.
+inline std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) out.push_back(line);
+  return out;
+}
+
 }  // namespace taveru::testing

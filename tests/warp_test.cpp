@@ -5,28 +5,13 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/runner.hpp"
 #include "platform/ini_file.hpp"
+#include "program_run.hpp"
 #include "progress/episode_button.hpp"
 #include "story_test_support.hpp"
 
 namespace taveru::testing {
 namespace {
-
-struct Outcome {
-  int code;
-  std::vector<std::string> out;
-  std::string err;
-};
-
-Outcome run_program(const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  const int code = app::run(args, out, err);
-  Outcome r{code, {}, err.str()};
-  std::istringstream lines(out.str());
-  for (std::string line; std::getline(lines, line);) r.out.push_back(line);
-  return r;
-}
 
 // Plays from the title to the first frame of (episode, code): the start tap, the chapter
 // button, the episode button, then one pick per digit of the code.
@@ -72,12 +57,13 @@ TEST(Warp, StandsWhereAPlayerStandsWhoPickedTheWayThere) {
     ASSERT_EQ(played.game->scene_frame(), 1) << where;
     ASSERT_EQ(played.g().kamar, c.code) << where;
 
-    const Outcome warped = run_program({"--headless", "--warp", where, "--frames", "1", "--trace", "--dump-globals",
-                                    "--data-dir", warped_dir.path().string()});
+    const Outcome warped = invoke({"--headless", "--warp", where, "--frames", "1", "--trace", "--dump-globals",
+                                   "--data-dir", warped_dir.path().string()});
     ASSERT_EQ(warped.code, 0) << where << warped.err;
-    ASSERT_FALSE(warped.out.empty());
-    EXPECT_EQ(warped.out.front(), "1 scene " + played.game->scene_name()) << where;
-    EXPECT_EQ(warped.out.back(), played.game->state().to_json()) << where;
+    const auto out = lines(warped.out);
+    ASSERT_FALSE(out.empty());
+    EXPECT_EQ(out.front(), "1 scene " + played.game->scene_name()) << where;
+    EXPECT_EQ(out.back(), played.game->state().to_json()) << where;
   }
 }
 
@@ -90,17 +76,18 @@ TEST(Warp, LeavesTheProgressFileAsItWasEvenThroughAWin) {
   const auto leftover = dir.path() / "vn.ini.tmp-2147480000";
   std::ofstream(leftover) << "half a save";
   // Episode 8's win at 222 closes at frame 450; the win screen offers 9.
-  const Outcome r = run_program({"--headless", "--warp", "8:222", "--frames", "460", "--trace", "--dump-globals",
-                             "--data-dir", dir.path().string()});
+  const Outcome r = invoke({"--headless", "--warp", "8:222", "--frames", "460", "--trace", "--dump-globals",
+                           "--data-dir", dir.path().string()});
   ASSERT_EQ(r.code, 0) << r.err;
-  EXPECT_NE(std::find(r.out.begin(), r.out.end(), "451 scene r_menang"), r.out.end());
-  EXPECT_EQ(std::count_if(r.out.begin(), r.out.end(), [](const auto& l) { return l.find(" save ") != std::string::npos; }), 0);
-  EXPECT_NE(r.out.back().find("\"highN\":9,\"skorN\":9"), std::string::npos) << r.out.back();
+  const auto out = lines(r.out);
+  EXPECT_NE(std::find(out.begin(), out.end(), "451 scene r_menang"), out.end());
+  EXPECT_EQ(std::count_if(out.begin(), out.end(), [](const auto& l) { return l.find(" save ") != std::string::npos; }), 0);
+  EXPECT_NE(out.back().find("\"highN\":9,\"skorN\":9"), std::string::npos) << out.back();
   EXPECT_EQ(read_file(file), saved);
   EXPECT_EQ(read_file(leftover), "half a save");
 
   TempDir fresh;
-  ASSERT_EQ(run_program({"--headless", "--warp", "1:0", "--frames", "2", "--data-dir", fresh.path().string()}).code, 0);
+  ASSERT_EQ(invoke({"--headless", "--warp", "1:0", "--frames", "2", "--data-dir", fresh.path().string()}).code, 0);
   EXPECT_FALSE(std::filesystem::exists(fresh.path() / "vn.ini"));
 }
 
@@ -109,15 +96,16 @@ TEST(Warp, TakesAReplayFromTheWarpedScenesFirstFrameAndItsScreenshots) {
   const auto replay = dir.path() / "pick.txt";
   std::ofstream(replay) << "521 tap 60 60\n560 tap @pil_b\n";
   const auto png = dir.path() / "x.png";
-  const Outcome r = run_program({"--headless", "--warp", "8:32", "--replay", replay.string(), "--frames", "575",
-                                 "--trace", "--screenshot", "250:" + png.string(), "--dump-globals", "--data-dir",
-                                 dir.path().string()});
+  const Outcome r = invoke({"--headless", "--warp", "8:32", "--replay", replay.string(), "--frames", "575", "--trace",
+                           "--screenshot", "250:" + png.string(), "--dump-globals", "--data-dir", dir.path().string()});
   ASSERT_EQ(r.code, 0) << r.err;
-  EXPECT_EQ(r.out.front(), "1 scene r_kuliah_3");
+  const auto out = lines(r.out);
+  ASSERT_FALSE(out.empty());
+  EXPECT_EQ(out.front(), "1 scene r_kuliah_3");
   // B pressed at 560 applies its pick ten frames later; the transit takes one frame.
-  EXPECT_NE(std::find(r.out.begin(), r.out.end(), "571 scene r_extra"), r.out.end());
-  EXPECT_NE(std::find(r.out.begin(), r.out.end(), "572 scene r_kuliah_3"), r.out.end());
-  EXPECT_NE(r.out.back().find("\"kamar\":322,\"putar\":3,\"extra\":3"), std::string::npos) << r.out.back();
+  EXPECT_NE(std::find(out.begin(), out.end(), "571 scene r_extra"), out.end());
+  EXPECT_NE(std::find(out.begin(), out.end(), "572 scene r_kuliah_3"), out.end());
+  EXPECT_NE(out.back().find("\"kamar\":322,\"putar\":3,\"extra\":3"), std::string::npos) << out.back();
   EXPECT_EQ(read_file(png).value_or("").substr(0, 4), "\x89PNG");
 }
 
