@@ -3,7 +3,6 @@
 // line is centred on x (or starts at x), the first line's top at y.
 #pragma once
 
-#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,8 +26,7 @@ struct TextStyle {
 struct LineBreaks {
   struct Line {
     std::string text;
-    double width = 0;        // layout units
-    std::size_t start = 0;   // where the line begins in the text, in bytes
+    double width = 0;  // layout units
   };
   std::vector<Line> lines;
   double line_height = 0;
@@ -41,11 +39,5 @@ TextCmd layout_text(FontMetrics& metrics, const TextStyle& style, double x, doub
 // The two halves of layout_text: breaking (the measuring) and placing (plain arithmetic).
 LineBreaks break_lines(FontMetrics& metrics, std::string_view font, double wrap_width, std::string_view text);
 TextCmd place_lines(const LineBreaks& breaks, const TextStyle& style, double x, double y);
-
-// What break_lines gives for `text`, which begins with a text broken as `earlier` (same
-// font and wrap width): only the lines the new characters can change are broken again (a
-// typewriter's text grows this way, a character a frame).
-LineBreaks extend_lines(FontMetrics& metrics, std::string_view font, double wrap_width, std::string_view text,
-                        const LineBreaks& earlier);
 
 }  // namespace taveru

@@ -36,34 +36,15 @@ double TextLayoutCache::RememberedWidths::text_width(std::string_view font, std:
 void TextLayoutCache::clear() {
   layouts_.clear();
   widths_.clear();
-  for (std::string& recent : recent_) recent.clear();
 }
 
 TextCmd TextLayoutCache::layout(const TextStyle& style, double x, double y, std::string_view text) {
   make_key(key_, widths_.identity(style.font));
   append_number(key_, style.wrap_width);
-  const std::size_t head = key_.size();
   key_ += text;
   const LineBreaks* breaks = layouts_.find(key_);
-  if (!breaks) breaks = &layouts_.insert(key_, fresh_breaks(style, text, head));
+  if (!breaks) breaks = &layouts_.insert(key_, break_lines(widths_, style.font, style.wrap_width, text));
   return place_lines(*breaks, style, x, y);
-}
-
-LineBreaks TextLayoutCache::fresh_breaks(const TextStyle& style, std::string_view text, std::size_t head) {
-  // A recent key that begins key_ holds the same font and wrap width (identities hold no
-  // NUL, so the font part cannot end elsewhere) and a text that key_'s text grew from.
-  const std::string* grown_from = nullptr;
-  for (const std::string& recent : recent_) {
-    if (recent.size() >= head && recent.size() < key_.size() && (!grown_from || recent.size() > grown_from->size()) &&
-        key_.compare(0, recent.size(), recent) == 0)
-      grown_from = &recent;
-  }
-  const LineBreaks* earlier = grown_from ? layouts_.find(*grown_from) : nullptr;
-  LineBreaks breaks = earlier ? extend_lines(widths_, style.font, style.wrap_width, text, *earlier)
-                              : break_lines(widths_, style.font, style.wrap_width, text);
-  recent_[next_recent_] = key_;
-  next_recent_ = (next_recent_ + 1) % recent_.size();
-  return breaks;
 }
 
 }  // namespace taveru

@@ -6,7 +6,6 @@
 // and keyed by the font's identity, not its name.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -54,16 +53,9 @@ class TextLayoutCache {
     std::string key_;  // reused, so a lookup allocates nothing
   };
 
-  // Breaks the text of key_ (whose first `head` bytes name the font and wrap width), from
-  // a recent layout it grew out of when there is one.
-  LineBreaks fresh_breaks(const TextStyle& style, std::string_view text, std::size_t head);
-
   RememberedWidths widths_;
   BoundedCache<LineBreaks> layouts_;
   std::string key_;
-  // The keys of the last texts laid out afresh. A few, because two texts may be typed at once.
-  std::array<std::string, 4> recent_;
-  std::size_t next_recent_ = 0;
 };
 
 }  // namespace taveru

@@ -16,13 +16,6 @@ namespace {
 
 const std::string story_font = "font_agency_16";
 
-// The first `n` code points of `text`, as a typewriter has revealed them.
-std::string revealed(std::string_view text, std::size_t n) {
-  std::string out;
-  for (std::size_t i = 1; i <= n; ++i) out += utf8::at(text, i);
-  return out;
-}
-
 TEST(TextLayoutCache, GivesExactlyTheUncachedLinesWithRealFonts) {
   SdlFonts fonts(real_game_data().fonts);
   TextLayoutCache cache(fonts);
@@ -72,7 +65,7 @@ TEST(TextLayoutCache, ATypewriterFrameMeasuresOnlyTheGrowingRun) {
   const std::string text = "Ibu: Sudah jam tujuh\u2026 cepat turun!#Sarapanmu sudah dingin dari tadi, Nak.";
   const TextStyle style{story_font, colors::white, HAlign::center, 160};
   for (std::size_t n = 0; n <= utf8::length(text); ++n) {
-    const std::string shown = revealed(text, n);
+    const std::string shown(utf8::prefix(text, n));  // as a typewriter has revealed it
     const std::size_t before = cache.measurements();
     EXPECT_EQ(cache.layout(style, 500, 540, shown), layout_text(fonts, style, 500, 540, shown)) << shown;
     // The run that ends in the new character; a second one when that word moved down a line.
@@ -118,9 +111,9 @@ class LigatureMetrics final : public FontMetrics {
 };
 
 TEST(TextLayoutCache, EveryTypedPrefixBreaksAsTheWholeLayoutWould) {
-  // Grown texts are broken again only where they changed; these are the places where that
-  // could go wrong: a cut word that fits now and moves down later, a word wider than the
-  // wrap, double and trailing spaces, "#" breaks, and two texts typed in turns.
+  // A typewriter frame reuses the widths of the frame before, so every frame must still
+  // break as the whole layout does: a cut word that fits now and moves down later, a word
+  // wider than the wrap, double and trailing spaces, "#" breaks, two texts typed in turns.
   SizedMetrics metrics;
   struct Case {
     double wrap;
@@ -165,8 +158,8 @@ TEST(TextLayoutCache, EveryTypedPrefixBreaksAsTheWholeLayoutWould) {
 
 TEST(TextLayoutCache, RandomTypedTextsBreakAsTheWholeLayoutWould) {
   // Short texts of letters, ligature pairs, runs of spaces and "#", typed a character at a
-  // time at several wraps: the places a hand-made table can miss (the fault this found: a
-  // paragraph that begins with a space).
+  // time at several wraps: the places a hand-made table can miss (a paragraph that begins
+  // with a space, a break inside a run of spaces).
   std::mt19937 random(20261225);
   const std::string alphabet = "aaif  #";
   SizedMetrics sized;
