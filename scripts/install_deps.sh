@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, playing and testing TAVERU need, when any is
 # missing. As root it runs apt-get; otherwise it prints the exact command and stops.
-#   scripts/install_deps.sh              everything
-#   scripts/install_deps.sh PACKAGE...   only these (scripts/web.sh names its own)
+#   scripts/install_deps.sh              everything the desktop game and its tests need
+#   scripts/install_deps.sh PACKAGE...   only these (the browser build and its test name
+#                                        their own: scripts/web.sh, scripts/web_test.sh)
 set -euo pipefail
 
 packages=("$@")
@@ -12,16 +13,17 @@ packages=("$@")
   libtomlplusplus-dev
   clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  emscripten fonttools python3-fonttools chromium
 )
 
 missing=()
 for p in "${packages[@]}"; do
+  # Node.js and npm count when their commands are there, from Debian or elsewhere.
+  case $p in
+    nodejs) command -v node >/dev/null && continue ;;
+    npm) command -v npm >/dev/null && continue ;;
+  esac
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-# Node.js and npm count when their commands are there, from Debian or elsewhere.
-command -v node >/dev/null || missing+=(nodejs)
-command -v npm >/dev/null || missing+=(npm)
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 if [ "$(id -u)" -eq 0 ]; then
