@@ -49,29 +49,27 @@ void new_game(Page& p) {
 // One animation frame of the page: at most one game frame, when its time has come.
 void animation_frame(void* arg) {
   Page& p = *static_cast<Page*>(arg);
+  const double now = web::now_ms();
   if (p.waiting_for_art) {
     if (web::pictures_pending() > 0) return;
     p.waiting_for_art = false;
-    p.next_frame_at = web::now_ms();
+    p.next_frame_at = now;
   }
-  const double now = web::now_ms();
   if (now < p.next_frame_at) return;
   // A late frame does not make the next ones hurry.
   p.next_frame_at = now - p.next_frame_at > p.frame_ms ? now + p.frame_ms : p.next_frame_at + p.frame_ms;
 
   Game& game = *p.game;
-  const std::string scene = game.scene_name();
-  const double started = web::now_ms();
   game.step_frame(web::take_input());
   p.canvas->render(game.draw_list());
-  p.frame_cost_ms += web::now_ms() - started;
+  p.frame_cost_ms += web::now_ms() - now;
   ++p.cost_frames;
   if (!game.running()) {
     web::game_ended();
     new_game(p);
     return;
   }
-  if (game.scene_name() != scene) p.canvas->prepare_scene(game);
+  if (game.scene_frame() == 0) p.canvas->prepare_scene(game);  // a scene was entered, the same one too
   // A picture drawn for the first time (one a handler draws itself) is rasterised now;
   // the next frame waits for it.
   p.waiting_for_art = web::pictures_pending() > 0;

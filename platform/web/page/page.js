@@ -9,14 +9,16 @@
   const ctx = canvasEl.getContext("2d", { alpha: false });
   const measureCtx = document.createElement("canvas").getContext("2d");
 
-  // Fetches a build file, unpacking it when the build stored it gzipped.
-  async function fetchBuildFile(name) {
+  // Fetches a build file as a response whose body is the file itself, unpacked on the way
+  // when the build stored it gzipped.
+  async function fetchBuildResponse(name) {
     const entry = build.files[name];
     const response = await fetch(entry && entry.gz ? name + ".gz" : name);
     if (!response.ok) throw new Error(name + ": " + response.status);
-    if (!(entry && entry.gz)) return response.arrayBuffer();
-    return new Response(response.body.pipeThrough(new DecompressionStream("gzip"))).arrayBuffer();
+    if (!(entry && entry.gz)) return response;
+    return new Response(response.body.pipeThrough(new DecompressionStream("gzip")));
   }
+  const fetchBuildFile = (name) => fetchBuildResponse(name).then((r) => r.arrayBuffer());
 
   // --- view: the layout fitted to the screen with letterboxing, at devicePixelRatio -------
   const view = { scale: 1, ox: 0, oy: 0, dpr: 1 };
@@ -484,12 +486,8 @@
   // The program compiles while it downloads; the asset pack (sprites, layouts, settings and
   // texts) and the fonts go into the game's file system before main() runs.
   const started = performance.now();
-  const wasmGz = build.files["taveru.wasm"].gz;
-  const program = fetch(wasmGz ? "taveru.wasm.gz" : "taveru.wasm").then((r) => {
-    if (!r.ok) throw new Error("taveru.wasm: " + r.status);
-    const wasm = wasmGz ? r.body.pipeThrough(new DecompressionStream("gzip")) : r.body;
-    return WebAssembly.compileStreaming(new Response(wasm, { headers: { "Content-Type": "application/wasm" } }));
-  });
+  const program = fetchBuildResponse("taveru.wasm").then((r) =>
+    WebAssembly.compileStreaming(new Response(r.body, { headers: { "Content-Type": "application/wasm" } })));
   // The pack's files by path, as soon as it is here; the start scene's pictures are read
   // at once, while the program is still compiling.
   const packed = new Map();
