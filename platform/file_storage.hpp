@@ -17,8 +17,6 @@ class FileStorage final : public ProgressStorage {
   std::optional<std::string> load(std::string& why) override;
   bool save(std::string_view text, std::string& why) override;
 
-  const std::filesystem::path& file() const { return file_; }
-
  private:
   std::filesystem::path file_;
 };
