@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 
 #include "platform/ini_file.hpp"
 #include "progress/bonus_button.hpp"
@@ -92,18 +93,48 @@ TEST(ChapterSelect, BonusLocksAndTheirMessages) {
     ASSERT_TRUE(h.tap("o_level" + std::to_string(c.chapter)));
     const std::string bonus = "o_bonus_" + std::to_string(c.bonus);
     ASSERT_TRUE(h.tap(bonus));
-    ASSERT_TRUE(h.tap(bonus));  // every tap on a locked one opens another box
-    h.step(25);
     if (c.locked) {
+      ASSERT_TRUE(h.tap(bonus));  // the open box takes this one
+      ASSERT_EQ(h.game->message_boxes().size(), 1u) << bonus;
+      h.step(1, key(KeyEvent::back_down));
+      h.step(1, key(KeyEvent::back_up));
+      ASSERT_TRUE(h.tap(bonus));  // every tap that reaches a locked one opens a box again
+      h.step(25);
       EXPECT_EQ(h.game->scene_name(), "r_level") << bonus << " at " << c.high;
-      ASSERT_EQ(h.game->message_boxes().size(), 2u) << bonus;
+      ASSERT_EQ(h.game->message_boxes().size(), 1u) << bonus;
       EXPECT_EQ(h.game->message_boxes().texts()[0], BonusButton::lock_message(c.bonus));
     } else {
+      h.step(25);
       EXPECT_EQ(h.game->scene_name(), scenes[c.bonus]) << bonus << " at " << c.high;
       EXPECT_EQ(h.game->message_boxes().size(), 0u);
     }
   }
   EXPECT_STREQ(BonusButton::lock_message(5), "TERKUNCI. Kamu harus menyelesaikan Chapter 4 Taveru");
+}
+
+TEST(ChapterSelect, TheLockMessageHoldsTheScreenUntilItsOkOrTheBackKey) {
+  TempDir dir;
+  GameHarness h(dir.path());
+  open_chapter_select(h, 1);  // a fresh profile
+  ASSERT_TRUE(h.tap("o_level4"));
+  ASSERT_TRUE(h.tap("o_bonus_5"));
+  ASSERT_EQ(h.game->message_boxes().size(), 1u);
+  ASSERT_TRUE(h.tap("o_bonus_bingkai"));  // under the box: it goes nowhere
+  ASSERT_TRUE(h.tap("o_level1"));
+  h.step(1, key(KeyEvent::back_down));
+  std::set<double> breath;
+  for (int f = 0; f < 30; ++f, h.step(1)) breath.insert(h.game->first("o_bonus_4")->xscale);
+  EXPECT_GT(breath.size(), 10u);  // the screen breathes on under the box
+  EXPECT_EQ(h.game->scene_name(), "r_level");
+  EXPECT_FALSE(h.game->pending_scene());
+  EXPECT_EQ(h.g().level_4, 1);
+  EXPECT_EQ(h.game->first("o_tirai")->frame, 0);  // the back key did not close the curtain
+  h.step(1, key(KeyEvent::back_up));  // closes the box, and only the box
+  EXPECT_EQ(h.game->message_boxes().size(), 0u);
+  h.step(30);
+  EXPECT_EQ(h.game->scene_name(), "r_level");
+  ASSERT_TRUE(h.tap("o_bonus_bingkai"));  // the box is gone: the frame button leads on
+  EXPECT_TRUE(h.run_until_scene("r_yutup", 25));
 }
 
 TEST(ChapterSelect, BonusEntrySetsItsGlobalsForTheNextScene) {
