@@ -341,18 +341,27 @@ bool draws_line(GameHarness& h, std::string_view text) {
 }
 
 TEST(ResultScreens, TheWayBackIsToldOnceTheTitleStandsWhole) {
-  // "GAME OVER" stands whole on the screen's frame 10, the win text on frame 46.
-  for (const auto& [scene, complete] : {std::pair{"r_game_over", 10}, std::pair{"r_menang", 46}}) {
-    TempDir dir;
-    GameHarness h(dir.path());
-    h.g().nomor = 3;
-    h.game->goto_scene(scene);
-    while (h.game->scene_frame() < complete + 5) {
-      h.step(1);
-      EXPECT_EQ(draws_line(h, "Kembali (Esc)"), h.game->scene_frame() >= complete)
-          << scene << " frame " << h.game->scene_frame();
+  // "GAME OVER" stands whole on the screen's frame 10, the win text on frame 46. The phone
+  // page has no Esc: its hint names the corner arrow and the back gesture.
+  struct Case {
+    bool phone_page;
+    const char* says;
+    const char* never;
+  };
+  for (const Case c : {Case{false, "Kembali (Esc)", "gestur"}, Case{true, "pojok kiri atas atau pakai gestur kembali", "Esc"}})
+    for (const auto& [scene, complete] : {std::pair{"r_game_over", 10}, std::pair{"r_menang", 46}}) {
+      TempDir dir;
+      GameHarness h(dir.path());
+      h.world_links.on_phone_page = c.phone_page;
+      h.g().nomor = 3;
+      h.game->goto_scene(scene);
+      while (h.game->scene_frame() < complete + 5) {
+        h.step(1);
+        EXPECT_EQ(draws_line(h, c.says), h.game->scene_frame() >= complete)
+            << scene << " frame " << h.game->scene_frame() << " phone page " << c.phone_page;
+        EXPECT_FALSE(draws_line(h, c.never)) << scene << " phone page " << c.phone_page;
+      }
     }
-  }
 }
 
 }  // namespace
