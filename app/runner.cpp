@@ -21,6 +21,7 @@
 #include "app/quote.hpp"
 #include "app/replay.hpp"
 #include "app/story_map_files.hpp"
+#include "app/text_fit.hpp"
 #include "app/writable_folder.hpp"
 #include "content/content_dump.hpp"
 #include "content/content_summary.hpp"
@@ -209,6 +210,8 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
   load_game_data(s.data);
   if (o.check_content || o.dump_content) {
     if (print_text_violations(s.data, o.check_content ? out : err) > 0) return exit_bad_data;
+    // Only the texts that keep every rule are measured: a broken file leaves its texts empty.
+    if (o.check_content && print_fit_violations(s.data, out) > 0) return exit_bad_data;
     if (o.check_content) out << "content: " << content::content_summary(s.data.content, s.data.bonus) << ", no problems\n";
     if (o.dump_content) {
       content::dump_content_json(s.data.content.table, out);
