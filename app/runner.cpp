@@ -33,6 +33,7 @@
 #include "platform/sdl/sdl_audio.hpp"
 #include "platform/sdl/sdl_fonts.hpp"
 #include "platform/sdl/sdl_images.hpp"
+#include "platform/sdl/sdl_picture_shape.hpp"
 #include "platform/sdl/sdl_link_opener.hpp"
 #include "platform/sdl/sdl_window.hpp"
 #include "progress/progress_file.hpp"
@@ -103,6 +104,7 @@ struct Session {
   GameData data;
   std::unique_ptr<SdlFonts> fonts;
   std::unique_ptr<SdlImages> images;
+  SdlPictureShape shapes;  // the bonus balloons, for the texts' fit check on a reload
   std::unique_ptr<SdlWindow> window;
   std::unique_ptr<Audio> audio;
   std::unique_ptr<LinkOpener> links;
@@ -120,7 +122,8 @@ constexpr int content_look_every = 15;
 void reload_when_asked(Session& s, ContentWatch& watch, int frame, std::ostream& err) {
   const bool asked = s.window->take_reload_request();
   const bool saved = (asked || frame % content_look_every == 0) && watch.changed();
-  if (asked || saved) reload_content(content_dir(), s.data.content, s.data.bonus, *s.game, err);
+  const FitTools fit{&s.data.objects, &s.data.sprites, s.fonts.get(), &s.shapes};
+  if (asked || saved) reload_content(content_dir(), s.data.content, s.data.bonus, *s.game, err, &fit);
 }
 
 int run_loop(Session& s, const Options& o, Replay* replay, std::ostream& out, std::ostream& err) {
