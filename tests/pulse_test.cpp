@@ -1,4 +1,4 @@
-// The shared pulse: the title, the bonus buttons and the number lock's cursor breathe
+// The shared pulse: the title, the bonus buttons, the number lock's cursor and reward breathe
 // once every 33 frames for as long as their scene runs.
 #include <gtest/gtest.h>
 
@@ -19,6 +19,7 @@ TEST(Pulse, BreathesEveryThirtyThreeFramesLongAfterTheFirstBreath) {
       {"r_menu", "o_judul", {}},
       {"r_level", "o_bonus_1", [](GameHarness& h) { h.game->show("o_bonus_1"); }},
       {"r_yutup", "cur", {}},
+      {"r_yutup", "oh", {}},  // the reward, out of sight until a right number
   };
   for (const auto& c : cases) {
     TempDir dir;
