@@ -11,11 +11,18 @@ namespace taveru::app {
 namespace fs = std::filesystem;
 
 bool reload_content(const fs::path& content_dir, content::LoadResult& story, content::BonusLoadResult& bonus,
-                    Game& game, std::ostream& log) {
+                    Game& game, std::ostream& log, const FitTools* fit) {
   content::LoadResult new_story;
   content::BonusLoadResult new_bonus;
   load_texts(content_dir, new_story, new_bonus);
-  if (const std::size_t problems = print_violations(new_story, new_bonus, log); problems > 0) {
+  std::size_t problems = print_violations(new_story, new_bonus, log);
+  if (problems == 0 && fit != nullptr) {
+    for (const auto& v : check_bonus_text_fit(new_bonus.texts, *fit)) {
+      log << v.to_string() << '\n';
+      ++problems;
+    }
+  }
+  if (problems > 0) {
     log << "content: not reloaded, " << problems << (problems == 1 ? " problem" : " problems")
         << " above; the old texts stay\n";
     return false;

@@ -7,6 +7,7 @@
 #include <iosfwd>
 #include <map>
 
+#include "bonus/bonus_text_fit.hpp"
 #include "content/bonus_loader.hpp"
 #include "content/content_loader.hpp"
 #include "engine/game.hpp"
@@ -17,9 +18,10 @@ namespace taveru::app {
 // and `bonus` (which the game reads through its links) and every instance hears of it, so
 // the running scene shows the new texts from its next frame. Otherwise nothing changes.
 // Either way `log` gets one line: the counts, or each violation as "file: key: rule" and
-// then that the old texts stay. Call between frames. True when the new texts were taken.
+// then that the old texts stay. With `fit`, a bonus text that leaves its balloon counts as
+// a violation too. Call between frames. True when the new texts were taken.
 bool reload_content(const std::filesystem::path& content_dir, content::LoadResult& story,
-                    content::BonusLoadResult& bonus, Game& game, std::ostream& log);
+                    content::BonusLoadResult& bonus, Game& game, std::ostream& log, const FitTools* fit = nullptr);
 
 // Notices that a text file (*.toml) under a folder was changed, added or removed, by its
 // modification time and size, so a save in place and a save by rename are both seen.

@@ -21,6 +21,7 @@
 #include "app/quote.hpp"
 #include "app/replay.hpp"
 #include "app/story_map_files.hpp"
+#include "app/text_fit.hpp"
 #include "app/writable_folder.hpp"
 #include "content/content_dump.hpp"
 #include "content/content_summary.hpp"
@@ -32,6 +33,7 @@
 #include "platform/sdl/sdl_audio.hpp"
 #include "platform/sdl/sdl_fonts.hpp"
 #include "platform/sdl/sdl_images.hpp"
+#include "platform/sdl/sdl_picture_shape.hpp"
 #include "platform/sdl/sdl_link_opener.hpp"
 #include "platform/sdl/sdl_window.hpp"
 #include "progress/progress_file.hpp"
@@ -102,6 +104,7 @@ struct Session {
   GameData data;
   std::unique_ptr<SdlFonts> fonts;
   std::unique_ptr<SdlImages> images;
+  SdlPictureShape shapes;  // the bonus balloons, for the texts' fit check on a reload
   std::unique_ptr<SdlWindow> window;
   std::unique_ptr<Audio> audio;
   std::unique_ptr<LinkOpener> links;
@@ -119,7 +122,8 @@ constexpr int content_look_every = 15;
 void reload_when_asked(Session& s, ContentWatch& watch, int frame, std::ostream& err) {
   const bool asked = s.window->take_reload_request();
   const bool saved = (asked || frame % content_look_every == 0) && watch.changed();
-  if (asked || saved) reload_content(content_dir(), s.data.content, s.data.bonus, *s.game, err);
+  const FitTools fit{&s.data.objects, &s.data.sprites, s.fonts.get(), &s.shapes};
+  if (asked || saved) reload_content(content_dir(), s.data.content, s.data.bonus, *s.game, err, &fit);
 }
 
 int run_loop(Session& s, const Options& o, Replay* replay, std::ostream& out, std::ostream& err) {
@@ -209,6 +213,8 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
   load_game_data(s.data);
   if (o.check_content || o.dump_content) {
     if (print_text_violations(s.data, o.check_content ? out : err) > 0) return exit_bad_data;
+    // Only the texts that keep every rule are measured: a broken file leaves its texts empty.
+    if (o.check_content && print_fit_violations(s.data, out) > 0) return exit_bad_data;
     if (o.check_content) out << "content: " << content::content_summary(s.data.content, s.data.bonus) << ", no problems\n";
     if (o.dump_content) {
       content::dump_content_json(s.data.content.table, out);

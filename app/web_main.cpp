@@ -133,7 +133,7 @@ int main() {
   p.fonts = std::make_unique<web::WebFonts>(p.data.fonts);
   p.canvas = std::make_unique<web::WebCanvas>(p.data.sprites);
   p.frame_ms = 1000.0 / p.data.settings.frames_per_second;
-  p.world_links = {&p.data.settings, &p.data.content.table, &p.data.bonus.texts};
+  p.world_links = {&p.data.settings, &p.data.content.table, &p.data.bonus.texts, false, true};
   app::new_game(p);
   emscripten_set_main_loop_arg(app::animation_frame, &p, 0, false);
   return 0;

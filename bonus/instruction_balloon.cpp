@@ -17,9 +17,14 @@ void InstructionBalloon::on_data_reloaded(Game& game) {
   reveal_.rebase(text ? *text : std::string_view());
 }
 
+BalloonText InstructionBalloon::placed(double x, double y) {
+  return {{fonts::bonus, colors::dark_grey, HAlign::center, wrap}, x + text_dx, y + text_dy, x, y + picture_dy};
+}
+
 void InstructionBalloon::on_draw(Game& game) {
-  game.draw_sprite(sprite, 0, x, y + picture_dy);
-  game.draw_text({fonts::bonus, colors::dark_grey, HAlign::center, wrap}, x + text_dx, y + text_dy, reveal_.tek);
+  const BalloonText at = placed(x, y);
+  game.draw_sprite(sprite, 0, at.picture_x, at.picture_y);
+  game.draw_text(at.style, at.text_x, at.text_y, reveal_.tek);
 }
 
 }  // namespace taveru

@@ -2,6 +2,7 @@
 // being opened (`cara`) letter by letter; any other `cara` leaves it empty.
 #pragma once
 
+#include "bonus/balloon_text.hpp"
 #include "engine/instance.hpp"
 #include "shell/typewriter.hpp"
 
@@ -18,6 +19,8 @@ class InstructionBalloon final : public Instance {
   // The text hangs from (x - 35, y - 60); the picture sits lower so it frames all eight lines.
   static constexpr double text_dx = -35, text_dy = -60, wrap = 350;
   static constexpr double picture_dy = 70;
+  // Its text and picture when the balloon stands at (x, y).
+  static BalloonText placed(double x, double y);
 
  private:
   Typewriter reveal_;

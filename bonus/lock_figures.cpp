@@ -106,9 +106,15 @@ void MotherBalloon::on_step(Game& game) {
   follow_and_say(game, *this, "om", from_mother_x, from_mother_y, globals(game).soal_yutup, &content::Stage::question);
 }
 
+BalloonText MotherBalloon::placed(double x, double y) {
+  return {{fonts::bonus, colors::dark_grey, HAlign::center, 200}, x - 22, y - 40, x + mother_picture_dx,
+          y + mother_picture_dy};
+}
+
 void MotherBalloon::on_draw(Game& game) {
-  game.draw_sprite(sprite, 0, x + mother_picture_dx, y + mother_picture_dy);
-  game.draw_text({fonts::bonus, colors::dark_grey, HAlign::center, 200}, x - 22, y - 40, globals(game).soal_yutup);
+  const BalloonText at = placed(x, y);
+  game.draw_sprite(sprite, 0, at.picture_x, at.picture_y);
+  game.draw_text(at.style, at.text_x, at.text_y, globals(game).soal_yutup);
 }
 
 void Child::on_create(Game& game) {
@@ -139,9 +145,15 @@ void ChildBalloon::on_step(Game& game) {
   follow_and_say(game, *this, "ou", from_child_x, from_child_y, globals(game).permintaan_mc, &content::Stage::request);
 }
 
+BalloonText ChildBalloon::placed(double x, double y) {
+  return {{fonts::bonus, colors::dark_grey, HAlign::center, 0}, x - 10, y - 30, x + child_picture_dx,
+          y + child_picture_dy};
+}
+
 void ChildBalloon::on_draw(Game& game) {
-  game.draw_sprite(sprite, 0, x + child_picture_dx, y + child_picture_dy);
-  game.draw_text({fonts::bonus, colors::dark_grey, HAlign::center, 0}, x - 10, y - 30, globals(game).permintaan_mc);
+  const BalloonText at = placed(x, y);
+  game.draw_sprite(sprite, 0, at.picture_x, at.picture_y);
+  game.draw_text(at.style, at.text_x, at.text_y, globals(game).permintaan_mc);
 }
 
 }  // namespace taveru

@@ -3,6 +3,7 @@
 // off by its timers; each balloon follows its figure and draws the stage's text.
 #pragma once
 
+#include "bonus/balloon_text.hpp"
 #include "engine/instance.hpp"
 
 namespace taveru {
@@ -34,6 +35,8 @@ class MotherBalloon final : public Instance {
   void on_step(Game& game) override;
   void on_draw(Game& game) override;
   static constexpr double from_mother_x = -159, from_mother_y = -75;
+  // Its text and picture when the balloon stands at (x, y).
+  static BalloonText placed(double x, double y);
 };
 
 // ou: sways 30 frames left and 29 right; its balloon is shown 300 frames, hidden 49.
@@ -54,6 +57,8 @@ class ChildBalloon final : public Instance {
   void on_step(Game& game) override;
   void on_draw(Game& game) override;
   static constexpr double from_child_x = -82, from_child_y = -47;
+  // Its text and picture when the balloon stands at (x, y).
+  static BalloonText placed(double x, double y);
 };
 
 }  // namespace taveru

@@ -13,6 +13,7 @@ namespace taveru {
 namespace {
 
 constexpr double hint_x = 618, hint_y = 160, hint_wrap = 250;
+constexpr double hint_panel_x = 620, hint_panel_y = 203;  // the panel's centre
 constexpr double typed_x = 285, typed_y = 470;  // the answer balloon's text stands still
 constexpr double balloon_wrap = 200;
 // The balloon pictures sit lower than their text's anchor: the text's top lies 6 units
@@ -45,8 +46,14 @@ void ChatController::on_data_reloaded(Game& game) {
   globals(game).jawaban = riddle ? riddle->answer : std::string();
 }
 
+BalloonText ChatController::hint_placed() {
+  return {{fonts::bonus, colors::white, HAlign::center, hint_wrap}, hint_x, hint_y, hint_panel_x, hint_panel_y};
+}
+
 void ChatController::on_draw(Game& game) {
-  game.draw_text({fonts::bonus, colors::white, HAlign::center, hint_wrap}, hint_x, hint_y, hint_.tek);
+  const BalloonText at = hint_placed();
+  game.draw_sprite(hint_panel, 0, at.picture_x, at.picture_y);
+  game.draw_text(at.style, at.text_x, at.text_y, hint_.tek);
 }
 
 void ChatController::on_timer(Game& game, int timer) {
@@ -79,17 +86,23 @@ std::string ChatBalloon::text(Game& game) const {
   return riddle->follow_up;
 }
 
-void ChatBalloon::on_draw(Game& game) {
+BalloonText ChatBalloon::placed(Says says, double x, double y) {
   const TextStyle style{fonts::bonus, colors::black, HAlign::center, balloon_wrap};
-  const bool typed = says_ == Says::typed;
-  const double text_x = typed ? typed_x : from_partner() ? x + 5 : x;
-  TextCmd lines = game.layout_text(style, text_x, typed ? typed_y : y - 20, text(game));
-  // Frames 0, 1, 2 are bodies for one, two and three lines, so a short message gets a
-  // short balloon; the body hangs from the top of the picture.
-  const SpriteDef* picture = game.sprites().find(sprite);
-  const int frames = picture ? static_cast<int>(picture->frames.size()) : 1;
-  const int body = std::clamp(static_cast<int>(lines.lines.size()), 1, frames) - 1;
-  game.draw_sprite(sprite, body, text_x, (typed ? typed_y + 20 : y) + picture_dy);
+  if (says == Says::typed) return {style, typed_x, typed_y, typed_x, typed_y + 20 + picture_dy};
+  const double text_x = from_partner(says) ? x + 5 : x;
+  return {style, text_x, y - 20, text_x, y + picture_dy};
+}
+
+int ChatBalloon::body_frame(std::size_t lines, const SpriteDef* picture) {
+  const std::size_t frames = picture && !picture->frames.empty() ? picture->frames.size() : 1;
+  return static_cast<int>(std::clamp<std::size_t>(lines, 1, frames) - 1);
+}
+
+void ChatBalloon::on_draw(Game& game) {
+  const BalloonText at = placed(says_, x, y);
+  TextCmd lines = game.layout_text(at.style, at.text_x, at.text_y, text(game));
+  // The body hangs from the top of the picture.
+  game.draw_sprite(sprite, body_frame(lines.lines.size(), game.sprites().find(sprite)), at.picture_x, at.picture_y);
   game.draw_list().commands.push_back(std::move(lines));
 }
 

@@ -2,7 +2,9 @@
 // the back key), the five chat balloons, and the chat screen's background.
 #pragma once
 
+#include "bonus/balloon_text.hpp"
 #include "engine/instance.hpp"
+#include "engine/sprite_catalog.hpp"
 #include "shell/typewriter.hpp"
 
 namespace taveru {
@@ -29,6 +31,9 @@ class ChatController final : public Instance {
 
   static constexpr int balloon_frames[] = {50, 150, 250, 350};  // timers 0..3
   const std::string& shown_hint() const { return hint_.tek; }
+  // The hint line and the panel it is written on.
+  static BalloonText hint_placed();
+  static constexpr const char* hint_panel = "chat_hint_panel";
 
  private:
   Typewriter hint_;  // at, teks_cerita, tek_cerita
@@ -43,9 +48,14 @@ class ChatBalloon final : public Instance {
 
   // The text this balloon shows now (empty when there is none).
   std::string text(Game& game) const;
+  // Its text and picture when a balloon saying `says` stands at (x, y).
+  static BalloonText placed(Says says, double x, double y);
+  // The picture's frame for a text of `lines` lines: frames 0, 1, 2 are bodies for one,
+  // two and three lines, so a short message gets a short balloon.
+  static int body_frame(std::size_t lines, const SpriteDef* picture);
 
  private:
-  bool from_partner() const { return says_ != Says::reply && says_ != Says::typed; }
+  static bool from_partner(Says says) { return says != Says::reply && says != Says::typed; }
   Says says_;
 };
 

@@ -1,5 +1,6 @@
 # The bonus games: teacher, relays, tic-tac-toe, paper war, pen race, riddle chat, number lock.
 set(TAVERU_BONUS_SOURCES
+  bonus/bonus_text_fit.cpp
   bonus/bonus_types.cpp
   bonus/chat_keyboard.cpp
   bonus/instruction_balloon.cpp

@@ -172,6 +172,14 @@ std::optional<std::string> check_ellipsis_place(int episode, Slot slot, std::str
   return "ellipsis only in one text_org and one pil_b entry of episode 13";
 }
 
+std::optional<std::string> check_label_end(Slot slot, std::string_view text) {
+  if (slot != Slot::pil_a && slot != Slot::pil_b && slot != Slot::pil_c) return std::nullopt;
+  const char last = text.empty() ? 'a' : text.back();
+  const bool plain_end = (last >= 'a' && last <= 'z') || (last >= 'A' && last <= 'Z') || (last >= '0' && last <= '9');
+  if (plain_end || last == '?' || last == '!' || last == ')' || text.ends_with(ellipsis)) return std::nullopt;
+  return "a choice label ends without a full stop (a question or an exclamation keeps its ? or !)";
+}
+
 std::vector<std::string> check_text(std::optional<int> episode, int code, Slot slot, std::string_view text) {
   if (auto empty = check_not_empty(text)) return {std::move(*empty)};
   std::vector<std::string> rules;
@@ -182,6 +190,7 @@ std::vector<std::string> check_text(std::optional<int> episode, int code, Slot s
   note(check_characters(text));
   note(check_spaces(text));
   note(check_three_dots(text));
+  note(check_label_end(slot, text));
   if (episode) {
     note(check_line_breaks(*episode, code, slot, text));
     note(check_ellipsis_place(*episode, slot, text));

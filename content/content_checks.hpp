@@ -42,6 +42,9 @@ std::optional<std::string> check_spaces(std::string_view text);
 std::optional<std::string> check_three_dots(std::string_view text);
 std::optional<std::string> check_line_breaks(int episode, int code, Slot slot, std::string_view text);
 std::optional<std::string> check_ellipsis_place(int episode, Slot slot, std::string_view text);
+// A choice label ends without a full stop: with a letter, a digit or ")", with the "?" or
+// "!" of a question or an exclamation, or trailing off in an ellipsis.
+std::optional<std::string> check_label_end(Slot slot, std::string_view text);
 
 // Every per-entry rule in turn. With no episode (the file's number is unusable) the rules
 // that depend on the episode are skipped. An empty text reports only that it is empty.

@@ -150,8 +150,11 @@ void Game::run_timers() {
 
 void Game::run_keys(const FrameInput& input) {
   for (const KeyEvent key : input.keys) {
+    // The space key's state is kept while a message box is open, so a key let go under
+    // the box does not stay held once it closes.
     if (key == KeyEvent::space_down) space_down_ = true;
     if (key == KeyEvent::space_up) space_down_ = false;
+    if (message_boxes_.take(key)) continue;
     if (key != KeyEvent::back_down && key != KeyEvent::back_up) continue;
     const std::size_t n = instances_.size();
     for (std::size_t i = 0; i < n; ++i) {
@@ -161,6 +164,7 @@ void Game::run_keys(const FrameInput& input) {
       else inst.on_back_released(*this);
     }
   }
+  if (!message_boxes_.empty()) return;  // the box takes the held space and the typing too
   if (space_down_) {
     const std::size_t n = instances_.size();
     for (std::size_t i = 0; i < n; ++i) {

@@ -15,11 +15,10 @@ void MessageBoxStack::open(std::string text) { boxes_.push_back(std::move(text))
 
 bool MessageBoxStack::take(const PointerEvent& event) {
   if (boxes_.empty()) return false;
-  const bool on_panel = inside(event.x, event.y, panel_x, panel_y, panel_w, panel_h);
   const bool on_ok = inside(event.x, event.y, ok_x, ok_y, ok_w, ok_h);
   if (event.kind == PointerEvent::Kind::press) {
     if (on_ok) pressed_on_ok_ = event.id;
-    return on_panel;
+    return true;
   }
   if (on_ok && pressed_on_ok_ == event.id) {
     boxes_.pop_back();
@@ -27,7 +26,16 @@ bool MessageBoxStack::take(const PointerEvent& event) {
     return true;
   }
   if (pressed_on_ok_ == event.id) pressed_on_ok_ = -1;
-  return on_panel;
+  return true;
+}
+
+bool MessageBoxStack::take(KeyEvent key) {
+  if (boxes_.empty()) return false;
+  if (key == KeyEvent::back_up) {
+    boxes_.pop_back();
+    pressed_on_ok_ = -1;
+  }
+  return true;
 }
 
 void MessageBoxStack::draw(DrawList& out, TextLayoutCache& text_layout) const {

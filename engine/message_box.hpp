@@ -1,5 +1,6 @@
-// The in-game message box: an overlay the game keeps running under. Several can be open,
-// stacked; the top one takes the taps that land on it and closes on its OK button.
+// The in-game message box: an overlay the game keeps running under (frames, timers and
+// sounds go on). Several can be open, stacked. While one is open it takes every tap and
+// key, as a phone's message box does: the top one closes on its OK button or the back key.
 #pragma once
 
 #include <string>
@@ -14,8 +15,12 @@ namespace taveru {
 class MessageBoxStack {
  public:
   void open(std::string text);
-  // Offers a pointer event to the top box; true when the box took it.
+  // Offers a pointer event to the top box; true while a box is open, which takes them all.
   bool take(const PointerEvent& event);
+  // Offers a key to the top box; true while a box is open. Letting go of the back key
+  // closes the top box.
+  bool take(KeyEvent key);
+  bool empty() const { return boxes_.empty(); }
   void draw(DrawList& out, TextLayoutCache& text_layout) const;
   void clear() { boxes_.clear(); }
 

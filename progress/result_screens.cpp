@@ -28,7 +28,8 @@ void ResultText::on_draw(Game& game) {
   // Only the back key leads on from here, and nothing else on the screen says so; the line
   // comes once the title stands whole, so it never competes with it.
   if (reveal_.complete())
-    game.draw_text({fonts::story, back_hint_color, HAlign::center, 0}, 505, win_ ? win_hint_y : loss_hint_y, back_hint);
+    game.draw_text({fonts::story, back_hint_color, HAlign::center, 0}, 505, win_ ? win_hint_y : loss_hint_y,
+                   links(game).on_phone_page ? phone_back_hint : back_hint);
 }
 
 void ResultText::on_any_tap_pressed(Game& game, const Tap& tap) {

@@ -22,8 +22,10 @@ class ResultText final : public Instance {
   static constexpr const char* loss_text = "GAME OVER";
   static constexpr int leave_delay = 30;
   // The small line under the title that says how to go back to the menu, on the win and
-  // the game-over screen.
+  // the game-over screen: the desktop's Esc, or on the phone page its corner button (an
+  // arrow at the top left) and the phone's back gesture.
   static constexpr const char* back_hint = "Tekan tombol Kembali (Esc) untuk ke menu";
+  static constexpr const char* phone_back_hint = "Ketuk panah di pojok kiri atas atau pakai gestur kembali untuk ke menu";
   static constexpr double win_hint_y = 245, loss_hint_y = 360;
   static constexpr Color back_hint_color = Color::rgb(0xFFF7E6);
 

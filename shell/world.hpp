@@ -16,6 +16,9 @@ struct WorldLinks {
   // The store reads vn.ini but never creates or writes it: a writer's warp plays a scene
   // without touching the player's progress.
   bool progress_read_only = false;
+  // The game runs in the phone page, where the way back is the page's corner button or the
+  // phone's back gesture: hints name those instead of the desktop's Esc.
+  bool on_phone_page = false;
 };
 
 inline const WorldLinks& links(Game& game) { return static_cast<World&>(game.state()).links; }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 
 #include "platform/ini_file.hpp"
 #include "progress/bonus_button.hpp"
@@ -92,18 +93,48 @@ TEST(ChapterSelect, BonusLocksAndTheirMessages) {
     ASSERT_TRUE(h.tap("o_level" + std::to_string(c.chapter)));
     const std::string bonus = "o_bonus_" + std::to_string(c.bonus);
     ASSERT_TRUE(h.tap(bonus));
-    ASSERT_TRUE(h.tap(bonus));  // every tap on a locked one opens another box
-    h.step(25);
     if (c.locked) {
+      ASSERT_TRUE(h.tap(bonus));  // the open box takes this one
+      ASSERT_EQ(h.game->message_boxes().size(), 1u) << bonus;
+      h.step(1, key(KeyEvent::back_down));
+      h.step(1, key(KeyEvent::back_up));
+      ASSERT_TRUE(h.tap(bonus));  // every tap that reaches a locked one opens a box again
+      h.step(25);
       EXPECT_EQ(h.game->scene_name(), "r_level") << bonus << " at " << c.high;
-      ASSERT_EQ(h.game->message_boxes().size(), 2u) << bonus;
+      ASSERT_EQ(h.game->message_boxes().size(), 1u) << bonus;
       EXPECT_EQ(h.game->message_boxes().texts()[0], BonusButton::lock_message(c.bonus));
     } else {
+      h.step(25);
       EXPECT_EQ(h.game->scene_name(), scenes[c.bonus]) << bonus << " at " << c.high;
       EXPECT_EQ(h.game->message_boxes().size(), 0u);
     }
   }
   EXPECT_STREQ(BonusButton::lock_message(5), "TERKUNCI. Kamu harus menyelesaikan Chapter 4 Taveru");
+}
+
+TEST(ChapterSelect, TheLockMessageHoldsTheScreenUntilItsOkOrTheBackKey) {
+  TempDir dir;
+  GameHarness h(dir.path());
+  open_chapter_select(h, 1);  // a fresh profile
+  ASSERT_TRUE(h.tap("o_level4"));
+  ASSERT_TRUE(h.tap("o_bonus_5"));
+  ASSERT_EQ(h.game->message_boxes().size(), 1u);
+  ASSERT_TRUE(h.tap("o_bonus_bingkai"));  // under the box: it goes nowhere
+  ASSERT_TRUE(h.tap("o_level1"));
+  h.step(1, key(KeyEvent::back_down));
+  std::set<double> breath;
+  for (int f = 0; f < 30; ++f, h.step(1)) breath.insert(h.game->first("o_bonus_4")->xscale);
+  EXPECT_GT(breath.size(), 10u);  // the screen breathes on under the box
+  EXPECT_EQ(h.game->scene_name(), "r_level");
+  EXPECT_FALSE(h.game->pending_scene());
+  EXPECT_EQ(h.g().level_4, 1);
+  EXPECT_EQ(h.game->first("o_tirai")->frame, 0);  // the back key did not close the curtain
+  h.step(1, key(KeyEvent::back_up));  // closes the box, and only the box
+  EXPECT_EQ(h.game->message_boxes().size(), 0u);
+  h.step(30);
+  EXPECT_EQ(h.game->scene_name(), "r_level");
+  ASSERT_TRUE(h.tap("o_bonus_bingkai"));  // the box is gone: the frame button leads on
+  EXPECT_TRUE(h.run_until_scene("r_yutup", 25));
 }
 
 TEST(ChapterSelect, BonusEntrySetsItsGlobalsForTheNextScene) {
@@ -310,18 +341,27 @@ bool draws_line(GameHarness& h, std::string_view text) {
 }
 
 TEST(ResultScreens, TheWayBackIsToldOnceTheTitleStandsWhole) {
-  // "GAME OVER" stands whole on the screen's frame 10, the win text on frame 46.
-  for (const auto& [scene, complete] : {std::pair{"r_game_over", 10}, std::pair{"r_menang", 46}}) {
-    TempDir dir;
-    GameHarness h(dir.path());
-    h.g().nomor = 3;
-    h.game->goto_scene(scene);
-    while (h.game->scene_frame() < complete + 5) {
-      h.step(1);
-      EXPECT_EQ(draws_line(h, "Kembali (Esc)"), h.game->scene_frame() >= complete)
-          << scene << " frame " << h.game->scene_frame();
+  // "GAME OVER" stands whole on the screen's frame 10, the win text on frame 46. The phone
+  // page has no Esc: its hint names the corner arrow and the back gesture.
+  struct Case {
+    bool phone_page;
+    const char* says;
+    const char* never;
+  };
+  for (const Case c : {Case{false, "Kembali (Esc)", "gestur"}, Case{true, "pojok kiri atas atau pakai gestur kembali", "Esc"}})
+    for (const auto& [scene, complete] : {std::pair{"r_game_over", 10}, std::pair{"r_menang", 46}}) {
+      TempDir dir;
+      GameHarness h(dir.path());
+      h.world_links.on_phone_page = c.phone_page;
+      h.g().nomor = 3;
+      h.game->goto_scene(scene);
+      while (h.game->scene_frame() < complete + 5) {
+        h.step(1);
+        EXPECT_EQ(draws_line(h, c.says), h.game->scene_frame() >= complete)
+            << scene << " frame " << h.game->scene_frame() << " phone page " << c.phone_page;
+        EXPECT_FALSE(draws_line(h, c.never)) << scene << " phone page " << c.phone_page;
+      }
     }
-  }
 }
 
 }  // namespace

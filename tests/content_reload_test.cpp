@@ -8,6 +8,8 @@
 #include "app/content_reload.hpp"
 #include "app/game_data.hpp"
 #include "app/warp.hpp"
+#include "platform/sdl/sdl_fonts.hpp"
+#include "platform/sdl/sdl_picture_shape.hpp"
 #include "story/scene_director.hpp"
 #include "story/speaker.hpp"
 #include "test_world.hpp"
@@ -112,6 +114,19 @@ TEST_F(ReloadTest, AFixedTextShowsFromTheNextFrameAndTheSceneGoesOn) {
   // The scene's timeline runs on: the second exchange comes at 420 as always.
   while (h->game->scene_frame() < 420) h->step(1);
   EXPECT_NE(h->game->first_shown("text_org2"), nullptr);
+}
+
+TEST_F(ReloadTest, WithTheRealFontsAQuestionThatLeavesItsBalloonIsNotTaken) {
+  const std::string question = bonus.texts.stage(1)->question;
+  const std::string longer = "Sebelum boneka dibelikan, coba hitung dulu: berapa banyak bantal kecil di sofa kita?";
+  ASSERT_TRUE(edit_file(texts.path() / "bonus" / "number_lock.toml", "\"" + question + "\"", "\"" + longer + "\""));
+  SdlFonts fonts(real_game_data().fonts);
+  SdlPictureShape shapes;
+  const FitTools fit{&real_game_data().objects, &real_game_data().sprites, &fonts, &shapes};
+  EXPECT_FALSE(app::reload_content(texts.path(), story, bonus, *h->game, log, &fit));
+  EXPECT_NE(log.str().find("number_lock.toml: stage.1.question: line 5 of 5"), std::string::npos) << log.str();
+  EXPECT_NE(log.str().find("content: not reloaded, 1 problem above"), std::string::npos) << log.str();
+  EXPECT_EQ(bonus.texts.stage(1)->question, question);
 }
 
 // A reveal keeps its place in a reloaded text: the characters shown stay as many (fewer

@@ -163,6 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"hash_note_single", {1}, "ep01.toml", "scene.11.narration", "exactly one '##'"},
         FaultCase{"hash_line_double", {3}, "ep03.toml", "scene.211.narration", "exactly one single '#'"},
         FaultCase{"three_dots", {1}, "ep01.toml", "scene.23.text_org", "three dots"},
+        FaultCase{"label_full_stop", {1}, "ep01.toml", "scene.22.pil_b", "without a full stop"},
         FaultCase{"ellipsis_outside", {1}, "ep01.toml", "scene.0.text_ku", "ellipsis only in"},
         FaultCase{"ellipsis_twice", {13}, "ep13.toml", "scene.*.text_org",
                   "exactly one entry of this slot in episode 13 (found 2)"},

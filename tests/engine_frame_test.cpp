@@ -200,7 +200,7 @@ TEST(EngineFrame, TapsReachShownInstancesUnderThePointerWithTheirIds) {
   EXPECT_EQ(log_of(g), expected);
 }
 
-TEST(EngineFrame, MessageBoxesStackAndTakeOnlyTheTapsOnThem) {
+TEST(EngineFrame, MessageBoxesStackAndCloseOnTheirOk) {
   EngineHarness h;
   h.objects.add<Button>("under", {.sprite = "box"});
   h.scenes.set({"s", {{"under", 512, 300}, }});
@@ -222,6 +222,49 @@ TEST(EngineFrame, MessageBoxesStackAndTakeOnlyTheTapsOnThem) {
   EXPECT_EQ(log_of(g), std::vector<std::string>{"7 under pressed by 0"});
   const auto& trace = h.game->trace().lines();
   EXPECT_NE(std::find(trace.begin(), trace.end(), "0 msgbox first"), trace.end());
+}
+
+// Notes every input it gets and every beat of its own clock, which runs every frame.
+class Listener : public Instance {
+ public:
+  void on_create(Game& g) override { arm(g, 0, 1); }
+  void on_timer(Game& g, int) override {
+    ++beats;
+    arm(g, 0, 1);
+  }
+  void on_tap_pressed(Game& g, const Tap&) override { note(g, "tap"); }
+  void on_any_tap_released(Game& g, const Tap&) override { note(g, "any release"); }
+  void on_back_pressed(Game& g) override { note(g, "back down"); }
+  void on_back_released(Game& g) override { note(g, "back up"); }
+  void on_space_held(Game& g) override { note(g, "space held"); }
+  void on_key_typed(Game& g, const TypedKey& k) override { note(g, std::string("typed ") + k.letter); }
+  int beats = 0;
+};
+
+TEST(EngineFrame, AnOpenMessageBoxTakesEveryTapAndKeyWhileTheGameRunsOn) {
+  EngineHarness h;
+  h.objects.add<Listener>("listener", {.sprite = "box"});
+  h.scenes.set({"s", {{"listener", 100, 100}}});  // well away from the box's panel
+  Game& g = h.start("s");
+  auto& listener = static_cast<Listener&>(*g.first("listener"));
+  g.message_box("locked");
+  FrameInput everything = press(100, 100);
+  everything.keys = {KeyEvent::back_down, KeyEvent::space_down};
+  everything.typed = {{TypedKey::Kind::letter, 'A'}};
+  h.step(1, everything);
+  FrameInput let_go = release(100, 100);
+  let_go.keys = {KeyEvent::space_up};
+  h.step(1, let_go);
+  h.step(10);
+  EXPECT_TRUE(log_of(g).empty());
+  EXPECT_EQ(listener.beats, 12);  // its timer went on under the box
+  EXPECT_EQ(g.message_boxes().size(), 1u);
+  h.step(1, key(KeyEvent::back_up));  // the back key closes the box and goes no further
+  EXPECT_EQ(g.message_boxes().size(), 0u);
+  EXPECT_TRUE(log_of(g).empty());
+  h.step(1, press(100, 100));  // the space let go under the box is not held now
+  h.step(1, key(KeyEvent::back_down));
+  EXPECT_EQ(log_of(g), (std::vector<std::string>{"14 tap", "15 back down"}));
 }
 
 }  // namespace

@@ -213,7 +213,7 @@ async function main() {
     }
     figures.episodeFrameMs = Number((await page.evaluate(() => taveru.probe.frameCost(false))).toFixed(3));
     await player.untilScene("r_menang");
-    await page.waitForTimeout(1500);
+    await page.waitForTimeout(2000);
     await page.screenshot({ scale: "css", path: path.join(shots, "phone_win.png") });
     reached("episode 1 played to its win by touch");
     const saved = await page.evaluate(() => localStorage.getItem("taveru/vn.ini"));
