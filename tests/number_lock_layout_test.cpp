@@ -7,24 +7,11 @@
 #include <regex>
 
 #include "bonus_test_support.hpp"
+#include "drawn_boxes.hpp"
 #include "platform/ini_file.hpp"
 
 namespace taveru::testing {
 namespace {
-
-struct Box {
-  std::string name;
-  double left, top, right, bottom;
-};
-
-bool overlap(const Box& a, const Box& b) {
-  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
-
-std::string describe(const Box& b) {
-  return b.name + " [" + std::to_string(b.left) + ", " + std::to_string(b.top) + "; " + std::to_string(b.right) +
-         ", " + std::to_string(b.bottom) + "]";
-}
 
 // The marks the house picture carries: invisible rectangles whose id starts with `prefix`.
 std::vector<Box> marks_in_picture(const std::string& prefix) {
@@ -41,20 +28,6 @@ std::vector<Box> marks_in_picture(const std::string& prefix) {
     out.push_back({m[1], x, y, x + std::stod(m[4]), y + std::stod(m[5])});
   }
   return out;
-}
-
-// Where this frame draws `sprite` (its first drawing), if it does.
-std::optional<Box> drawn(GameHarness& h, const std::string& sprite) {
-  for (const auto& cmd : h.game->draw_list().commands) {
-    const auto* s = std::get_if<SpriteCmd>(&cmd);
-    if (!s || s->sprite != sprite) continue;
-    const SpriteDef* def = real_game_data().sprites.find(sprite);
-    if (!def) return std::nullopt;
-    const double x1 = s->x - def->origin_x * s->xscale, x2 = s->x + (def->width - def->origin_x) * s->xscale;
-    const double y1 = s->y - def->origin_y * s->yscale, y2 = s->y + (def->height - def->origin_y) * s->yscale;
-    return Box{sprite, std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
-  }
-  return std::nullopt;
 }
 
 TEST(NumberLockLayout, TheMothersBalloonCoversNothingAskedForAndNeitherSheNorItTheLockBox) {
