@@ -30,6 +30,8 @@ void Dial::on_draw(Game& game) {
   const double value = digit(globals(game), dial_);
   game.draw_text({fonts::large, colors::dark_grey, HAlign::center, 0}, x, y - 38,
                  std::to_string(static_cast<int>(value)));
+  game.draw_text({fonts::label, Color::rgb(0x5A3A22), HAlign::center, 0}, x, y + place_name_dy,
+                 place_names[dial_ - 1]);
 }
 
 void Dial::on_tap_released(Game& game, const Tap&) {

@@ -16,6 +16,10 @@ class Dial final : public Instance {
   void on_tap_released(Game& game, const Tap& tap) override;
   void on_timer(Game& game, int timer) override;
 
+  // The place each dial stands for, written under it, so seven reads as 0 0 7.
+  static constexpr const char* place_names[] = {"ratusan", "puluhan", "satuan"};
+  static constexpr double place_name_dy = 64;  // top of the name below the dial's position
+
  private:
   int dial_;  // 1..3
 };

@@ -48,7 +48,7 @@ class Child final : public Instance {
   void on_timer(Game& game, int timer) override;
 
   static constexpr double sway = 0.3;
-  static constexpr double figure_dx = 45, figure_dy = 70;  // figure below right of the balloon
+  static constexpr double figure_dx = 78, figure_dy = -53;  // figure right of the balloon, at its height
 };
 
 // o_balonbicara_mc: at the child's position moved by (-82, -47); shows the stage's request.

@@ -91,8 +91,12 @@ void StartBattleButton::on_create(Game& game) {
 
 void StartBattleButton::on_draw(Game& game) {
   game.draw_self(*this);
+  // The long word rides on a ribbon wider than the button, which stays inside the centre
+  // strip; everything stays within 50 units of (x, y), so the parked button is out of sight.
   const double sink = frame >= 1 ? 3 : 0;
-  game.draw_text({fonts::label, colors::white, HAlign::center, 0}, x, y + 2 + sink, "MULAI#PERTEMPURAN");
+  game.draw_text({fonts::label, colors::white, HAlign::center, 0}, x, y - 12 + sink, "MULAI");
+  game.draw_sprite("mulai_ribbon", 0, x, y + 30 + sink);
+  game.draw_text({fonts::label, Color::rgb(0x3B2A1E), HAlign::center, 0}, x, y + 16 + sink, "PERTEMPURAN");
 }
 
 void StartBattleButton::on_tap_pressed(Game&, const Tap&) { frame = 1; }

@@ -82,7 +82,7 @@ void EpisodeButton::on_draw(Game& game) {
   if (marks.locked) {
     const double bx = x + 28 * xscale, by = y + 28 * yscale;
     out.push_back(SpriteCmd{"episode_marks", number_badge, bx, by, xscale, yscale, 0, 1.0});
-    game.draw_text({fonts::label, colors::white, HAlign::center, 0}, bx, by - 10, number);
+    game.draw_text({fonts::label, colors::white, HAlign::center, 0}, bx, by - 13, number);
   }
 }
 

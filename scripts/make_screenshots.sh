@@ -129,6 +129,11 @@ bonus tictactoe 1 o_bonus_1 "30 tap @a11" "33 tap @b1" "36 tap @a22" "39 tap @b2
 # Paper war: three soldiers a side, then two shots; the second blast is caught as it bursts.
 bonus paperwar 2 o_bonus_2 "3 tap 300 300" "5 tap 320 420" "7 tap 700 200" "9 tap 760 450" "11 tap 150 150" \
   "13 tap 850 300" "430 tap @o_mulai_pertempuran" "440 tap 700 300" "460 tap 240 450" -- "469:$out/bonus_paper_war.png"
+# The teacher explains while soldiers are placed, some under her see-through balloon; in the pen
+# race she stands low, away from where the pens start.
+bonus paperwar_teacher 2 o_bonus_2 "30 tap 150 250" "32 tap 320 380" "34 tap 700 300" "36 tap 850 450" -- \
+  "200:$out/bonus_paper_war_teacher.png"
+bonus penrace_teacher 3 o_bonus_3 "10 press @o_sidik1 1" "28 release @o_sidik1 1" -- "200:$out/bonus_pen_race_teacher.png"
 # Pen race: both players aim (holding their buttons) and flick at once, four times.
 bonus penrace 3 o_bonus_3 "10 press @o_sidik1 1" "12 press @o_sidik2 2" "28 release @o_sidik1 1" \
   "30 release @o_sidik2 2" "40 press @o_sidik1 1" "42 press @o_sidik2 2" "58 release @o_sidik1 1" \

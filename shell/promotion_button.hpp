@@ -1,5 +1,5 @@
 // The promotion button opromosi (it stands on chapter select): a release on it opens the
-// store link set in the settings, and nothing else.
+// store link set in the settings, and nothing else. Its caption says it leads to another game.
 #pragma once
 
 #include "engine/instance.hpp"
@@ -9,6 +9,9 @@ namespace taveru {
 class PromotionButton final : public Instance {
  public:
   void on_tap_released(Game& game, const Tap& tap) override;
+  void on_draw(Game& game) override;
+
+  static constexpr const char* caption = "Game lain";
 };
 
 }  // namespace taveru

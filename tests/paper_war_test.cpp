@@ -4,6 +4,7 @@
 
 #include "bonus/paper_war.hpp"
 #include "bonus_test_support.hpp"
+#include "platform/sdl/sdl_fonts.hpp"
 
 namespace taveru::testing {
 namespace {
@@ -47,6 +48,36 @@ TEST(PaperWar, ButtonsStandInTheCentreStripSoTheirPressesPlaceNothing) {
     EXPECT_GE(l, 455) << button;
     EXPECT_LE(r, 545) << button;
   }
+}
+
+TEST(PaperWar, TheParkedStartButtonIsOutOfSightWhole) {
+  // Measured with the real pictures and font: the button's picture, its ribbon and its
+  // caption all end above the screen's top once the battle has begun.
+  const auto& data = real_game_data();
+  SdlFonts fonts(data.fonts);
+  TempDir dir;
+  GameHarness h(dir.path(), &fonts);
+  open_war(h);
+  const auto lowest_edge = [&] {
+    double lowest = -1e9;
+    for (const auto& cmd : h.game->draw_list().commands) {
+      if (const auto* s = std::get_if<SpriteCmd>(&cmd);
+          s && (s->sprite == "o_mulai_pertempuran" || s->sprite == "mulai_ribbon")) {
+        const SpriteDef* def = data.sprites.find(s->sprite);
+        lowest = std::max(lowest, s->y + (def->height - def->origin_y) * s->yscale);
+      }
+      if (const auto* t = std::get_if<TextCmd>(&cmd))
+        for (const auto& line : t->lines)
+          if (line.text == "MULAI" || line.text == "PERTEMPURAN")
+            lowest = std::max(lowest, line.y + fonts.line_height(t->font));
+    }
+    return lowest;
+  };
+  EXPECT_GT(lowest_edge(), 500) << "before the battle the button stands at the bottom";
+  start_battle(h);
+  h.step(1);
+  ASSERT_EQ(h.game->first("o_mulai_pertempuran")->y, -50);
+  EXPECT_LE(lowest_edge(), 0);
 }
 
 TEST(PaperWar, AShotLandsOnTheMirrorPointAndTakesEveryEnemyItTouches) {
