@@ -10,8 +10,9 @@
 namespace taveru {
 
 namespace {
-// Above this opacity a pixel counts as the picture: a drop shadow's faint fringe does not.
-constexpr unsigned char solid_alpha = 200;
+// From half opacity up a pixel counts as the picture: a see-through balloon's body does,
+// a drop shadow's faint fringe does not.
+constexpr unsigned char solid_alpha = 128;
 }  // namespace
 
 const SdlPictureShape::Mask& SdlPictureShape::mask(const SpriteDef& sprite, int frame) {
