@@ -354,14 +354,16 @@ def putri_grown_up(held):
 
 def putri_seated():
     """Putri at a canteen table with her book and a glass of iced tea; the table hides her
-    legs. 250 x 330 units: her head where a standing figure's is, 56 units lower."""
+    legs. 250 x 330 units, her head at the top as in a standing figure's picture; the
+    table stands as high as the canteen's own, her feet on her stool's rest."""
     back, head = figure_parts("o_putri")
     dx, dy = 20, 56
     move = f"translate({dx},{dy})"
     wood, edge = "#D08A4E", "#B06E36"
     body = [
-        # the stool's legs and her shoes under the table
-        rect(84, 300, 10, 30, 3, "#EB5757", 3), rect(150, 300, 10, 30, 3, "#EB5757", 3),
+        # the stool's legs and her shoes on its foot rest, under the table
+        rect(84, 296, 10, 90, 3, "#EB5757", 3), rect(150, 296, 10, 90, 3, "#EB5757", 3),
+        rect(84, 326, 76, 8, 3, "#C94444", 2.6),
         path("M92,328 L92,320 Q93,312 106,312 Q118,312 124,320 Q126,324 124,328 Z", "#2B2B30"),
         path("M124,328 L124,320 Q125,312 138,312 Q150,312 156,320 Q158,324 156,328 Z", "#2B2B30"),
         group(move, back),
@@ -377,7 +379,7 @@ def putri_seated():
               limb("M138,184 Q144,204 128,214 L112,214", PUTRI_SKIN, 15)),
         # the table top and its front, then what lies on it
         rect(0, 266, 250, 18, 6, wood), rect(12, 282, 226, 14, 4, edge, 3),
-        rect(18, 294, 14, 36, 3, edge, 3), rect(218, 294, 14, 36, 3, edge, 3),
+        rect(18, 294, 14, 92, 3, edge, 3), rect(218, 294, 14, 92, 3, edge, 3),
         group("translate(120,262)",
               path("M-40,0 L-36,-14 Q-18,-18 0,-12 Q18,-18 36,-14 L40,0 Q20,-4 0,2 Q-20,-4 -40,0 Z", "#FFF7E6", 3),
               line("M0,-12 L0,2", "#E8DCC4", 2),
@@ -392,7 +394,7 @@ def putri_seated():
               path("M-14,-30 L14,-30 L11,34 L-11,34 Z", "none", 3)),
         group(move, head),
     ]
-    return figure_svg(body, w=250, h=330)
+    return figure_svg([group(f"translate(0,{-dy})", *body)], w=250, h=330)
 
 
 # --- Anto ------------------------------------------------------------------------------------
