@@ -6,6 +6,7 @@
   bg_teras        the porch of Veru's house on a morning, papers for the campus on its table
   bg_teras_malam  the porch of Putri's family's house at night: the calendar and two
                   glasses of tea on its table
+  bg_ospek        the campus field of bg_kuliah_2 with the new students lined up in it
 
     scripts/make_backdrops.py
 """
@@ -288,8 +289,41 @@ def porch_table(night):
     return out
 
 
+def student_from_behind(x, y, s, kind):
+    """A new student seen from behind, facing the stage: white shirt, dark trousers or skirt;
+    a girl's ponytail or headscarf, or Anto's spikes."""
+    skin, hair = "#D9A066", "#2B1B12"
+    parts = []
+    if kind in ("girl", "scarf"):
+        parts += [rect(-9, -30, 7, 30, skin, sw=2.4), rect(2, -30, 7, 30, skin, sw=2.4),
+                  path("M-17,-52 L17,-52 L20,-22 L-20,-22 Z", "#2B2B33", 2.6)]
+    else:
+        parts += [rect(-13, -40, 12, 40, "#2B2B33", sw=2.6), rect(1, -40, 12, 40, "#2B2B33", sw=2.6)]
+    parts += [rect(-26, -80, 10, 34, "#FDFDFD", rx=5, sw=2.6), rect(16, -80, 10, 34, "#FDFDFD", rx=5, sw=2.6),
+              rect(-19, -84, 38, 48, "#FDFDFD", rx=10, sw=2.8)]
+    if kind == "scarf":
+        parts += [path("M-17,-96 Q-18,-116 0,-118 Q18,-116 17,-96 L22,-74 Q0,-68 -22,-74 Z", "#7FB8E6", 2.8)]
+    else:
+        parts += [ellipse(-15, -98, 4, 6, skin, 2.2), ellipse(15, -98, 4, 6, skin, 2.2), circle(0, -102, 16, hair, 2.8)]
+    if kind == "girl":
+        parts += [path("M-4,-96 Q0,-78 6,-70 Q10,-80 4,-96 Z", hair, 2.4), circle(0, -96, 3.5, "#EB5757", 1.8)]
+    if kind == "anto":
+        parts += [path("M-18,-104 L-24,-118 L-10,-114 L-8,-128 L2,-116 L8,-130 L12,-114 L24,-120 L18,-104 Z", hair, 2.4)]
+    return group(f"translate({x},{y}) scale({s})", *parts)
+
+
+def ospek_field():
+    """bg_kuliah_2 with two rows of new students lined up before its stage."""
+    field = (SPRITES / "bg_kuliah_2" / "0.svg").read_text()
+    kinds = ["boy", "girl", "boy", "scarf", "boy", "girl", "boy", "scarf"]
+    rows = [student_from_behind(318 + i * 62, 566, 0.78, kinds[(i + 3) % 8]) for i in range(8)]
+    rows += [student_from_behind(300 + i * 66, 612, 0.9, "anto" if i == 5 else kinds[i]) for i in range(8)]
+    return field.replace("</svg>", "\n".join(rows) + "\n</svg>")
+
+
 def main():
-    for name, text in (("bg_sukses_1", house_by_the_sea()), ("bg_teras", porch(False)), ("bg_teras_malam", porch(True))):
+    for name, text in (("bg_sukses_1", house_by_the_sea()), ("bg_teras", porch(False)), ("bg_teras_malam", porch(True)),
+                       ("bg_ospek", ospek_field())):
         folder = SPRITES / name
         folder.mkdir(exist_ok=True)
         (folder / "0.svg").write_text(text)

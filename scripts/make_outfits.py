@@ -399,15 +399,22 @@ def putri_seated():
 
 # --- Anto ------------------------------------------------------------------------------------
 
+# Anto's school uniform, colour by colour, as a flannel shirt over a white T-shirt, and jeans.
+ANTO_CAMPUS = (("#FDFDFD", "#E0603F"), ("#E1E5EA", "#B84A31"), ("#8A8F98", "#3E5C8A"), ("#C9CED6", "#B84A31"),
+               ("#B7BDC6", "#F0A48C"), ("#6B7B8C", "#F6F0E4"), ("#8C9AA8", "#E0D8C8"), ("#F2C94C", "#E0603F"))
+
+
+def recolour(text, pairs):
+    for old, new in pairs:
+        text = text.replace(old, new)
+    return text
+
+
 def anto_campus():
-    """Anto's own picture with his school uniform turned into a flannel shirt and jeans."""
+    """Anto's own picture with his school uniform turned into campus clothes."""
     svg = (SPRITES / "o_anto" / "0.svg").read_text()
     head_at = svg.index('<ellipse cx="141" cy="90"')
-    body, head = svg[:head_at], svg[head_at:]
-    for old, new in (("#FDFDFD", "#E0603F"), ("#E1E5EA", "#B84A31"), ("#8A8F98", "#3E5C8A"),
-                     ("#C9CED6", "#B84A31"), ("#B7BDC6", "#F0A48C"), ("#6B7B8C", "#F6F0E4"),
-                     ("#8C9AA8", "#E0D8C8"), ("#F2C94C", "#E0603F")):
-        body = body.replace(old, new)
+    body, head = recolour(svg[:head_at], ANTO_CAMPUS), svg[head_at:]
     # the checks of the flannel
     checks = "\n".join(line(f"M{x},150 L{x + 2},268", "#B84A31", 2.4) for x in (72, 86, 116, 130)) + "\n" + \
         "\n".join(line(f"M58,{y} L146,{y}", "#B84A31", 2.4) for y in (200, 236))
@@ -475,6 +482,26 @@ def putri_portraits():
     write("omw_putri_dewasa", portrait("omw_putri", grown, background="#FBE0DC"))
 
 
+def anto_with_camera():
+    """Anto in campus clothes with the camera he takes the graduation photos with."""
+    svg = anto_campus()
+    camera = group("translate(100,204)",
+                   line("M-14,-62 L-20,-12 M14,-62 L20,-12", "#2B2B33", 3),
+                   rect(-28, -18, 56, 38, 7, "#3B3B42"), rect(-18, -26, 18, 10, 3, "#3B3B42", 3),
+                   circle(4, 2, 13, "#C9CDD3", 3), circle(4, 2, 7, "#2D4A6B", 2.4),
+                   circle(7, -1, 2.4, "#FFFFFF", 0), rect(14, -14, 9, 6, 2, "#F2C94C", 2))
+    return svg.replace("</svg>", camera + "\n</svg>")
+
+
+def anto_portraits():
+    frames = []
+    for f in range(4):
+        svg = (SPRITES / "omw_anto" / f"{f}.svg").read_text()
+        head_at = svg.index("<ellipse")
+        frames.append(recolour(svg[:head_at], ANTO_CAMPUS) + svg[head_at:])
+    write("omw_anto_kuliah", frames)
+
+
 def main():
     write("o_untile_piyama", [veru_pyjamas()])
     write("o_untile_toga", [veru_gown()])
@@ -485,8 +512,10 @@ def main():
     write("o_putri_istri", [putri_grown_up(nasi_goreng_plate())])
     write("o_putri_duduk", [putri_seated()])
     write("o_anto_kuliah", [anto_campus()])
+    write("o_anto_kamera", [anto_with_camera()])
     veru_portraits()
     putri_portraits()
+    anto_portraits()
 
 
 if __name__ == "__main__":
