@@ -7,6 +7,7 @@
   bg_teras_malam  the porch of Putri's family's house at night: the calendar and two
                   glasses of tea on its table
   bg_ospek        the campus field of bg_kuliah_2 with the new students lined up in it
+  bg_kamar_tidur  Veru's room of bg_kamar while he still hugs his bolster: it is not on the bed
 
     scripts/make_backdrops.py
 """
@@ -321,9 +322,19 @@ def ospek_field():
     return field.replace("</svg>", "\n".join(rows) + "\n</svg>")
 
 
+def bedroom_without_bolster():
+    room = (SPRITES / "bg_kamar" / "0.svg").read_text()
+    start = room.index('<g transform="rotate(-16 770 486)">')
+    end = room.index("</g>", start) + len("</g>\n")
+    ties = room.index('<path d="M712,512', end)
+    assert ties == end, "the bolster's ties follow the bolster in bg_kamar"
+    end = room.index("\n", ties) + 1
+    return room[:start] + room[end:]
+
+
 def main():
     for name, text in (("bg_sukses_1", house_by_the_sea()), ("bg_teras", porch(False)), ("bg_teras_malam", porch(True)),
-                       ("bg_ospek", ospek_field())):
+                       ("bg_ospek", ospek_field()), ("bg_kamar_tidur", bedroom_without_bolster())):
         folder = SPRITES / name
         folder.mkdir(exist_ok=True)
         (folder / "0.svg").write_text(text)

@@ -164,7 +164,7 @@ def diploma(x, y):
 
 def veru_pyjamas():
     back, head = figure_parts("o_untile")
-    blue, stripe, dark = "#9CCBEB", "#6FAEDB", "#4F8FC2"
+    blue, stripe, dark = "#A8DDB5", "#7CC393", "#4FA36B"
     body = [back]
     body += [
         path("M62,246 L138,246 Q142,300 142,350 L104,350 L101,292 Q100,288 99,292 L96,350 L58,350 Q58,300 62,246 Z", blue),
@@ -188,13 +188,12 @@ def veru_pyjamas():
         line("M138,200 L152,196", stripe, 3),
     ]
     body += hand(118, 208, VERU_SKIN, VERU_CREASE)
-    # the bolster he still hugs
+    # the bolster of his bed (bg_kamar), which he still hugs
     body.append(group(
         "translate(102,226) rotate(-60)",
-        rect(-86, -21, 172, 42, 21, "#FFF4E0"),
-        line("M-70,-19 L-70,19 M70,-19 L70,19", "#F2C94C", 4),
-        *[circle(x, y, 3.2, "#9CCBEB", 0) for x in range(-52, 60, 22) for y in (-8, 8)],
-        line("M-60,14 Q0,22 60,14", "#E8D8BC", 2.4),
+        rect(-80, -18, 160, 36, 18, "#BFE3F5"),
+        line(" ".join(f"M{x},-17 V17" for x in range(-56, 57, 28)), "#7FC4E6", 4),
+        line("M-70,-10 Q-40,-14 -10,-12", "#FFFFFF", 3),
     ))
     body += [limb("M64,166 Q48,206 60,228 Q76,242 100,236", blue, 17), line("M50,206 L64,212", stripe, 3)]
     body += hand(104, 234, VERU_SKIN, VERU_CREASE)
@@ -452,9 +451,9 @@ def veru_portraits():
     school = bust("#FDFDFD", "#E1E5EA",
                   path("M70,118 L84,130 L72,138 Z", "#FDFDFD", 2.8), path("M98,118 L84,130 L96,138 Z", "#FDFDFD", 2.8),
                   path("M81,132 L87,132 L89,152 L79,152 Z", "#6B7B8C", 2.6))
-    pyjamas = bust("#9CCBEB", "#6FAEDB",
-                   line("M46,126 L46,150 M60,122 L60,152 M108,122 L108,152 M122,126 L122,150", "#6FAEDB", 2.6),
-                   path("M68,118 L84,132 L66,142 Z", "#4F8FC2", 2.8), path("M100,118 L84,132 L102,142 Z", "#4F8FC2", 2.8),
+    pyjamas = bust("#A8DDB5", "#7CC393",
+                   line("M46,126 L46,150 M60,122 L60,152 M108,122 L108,152 M122,126 L122,150", "#7CC393", 2.6),
+                   path("M68,118 L84,132 L66,142 Z", "#4FA36B", 2.8), path("M100,118 L84,132 L102,142 Z", "#4FA36B", 2.8),
                    circle(84, 146, 2.4, "#FDFDFD", 1.4))
     gown = bust("#2B2B33", "#4A4A56",
                 path("M74,118 L84,130 L94,118 Z", "#FDFDFD", 2.4),
@@ -465,7 +464,7 @@ def veru_portraits():
                  line("M84,132 L84,152", "#5E3417", 2.4),
                  batik_motif(52, 136), batik_motif(116, 136), batik_motif(68, 148), batik_motif(100, 148))
     write("omw_untile_sma", portrait("omw_untile2", school))
-    write("omw_untile_piyama", portrait("omw_untile2", pyjamas, background="#D8ECFA"))
+    write("omw_untile_piyama", portrait("omw_untile2", pyjamas, background="#DDF3E3"))
     write("omw_untile_toga", portrait("omw_untile2", gown, cap=True))
     write("omw_untile_dewasa", portrait("omw_untile2", grown, background="#F6E3C8"))
 
