@@ -2,11 +2,13 @@
 // and pictures worn only in some of the cases a scene opens in (an episode's scene codes).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "story/choice_tree.hpp"
 #include "story/episode_table.hpp"
+#include "story_test_support.hpp"
 #include "test_world.hpp"
 
 namespace taveru::testing {
@@ -104,6 +106,39 @@ TEST(LayoutPictures, EveryEpisodePictureExistsWithTheFramesOfItsType) {
           EXPECT_GE(worn->frames.size(), own->frames.size())
               << "episode " << episode << ": " << p.type << " in '" << name << "' lacks frames of " << own->name;
         }
+      }
+    }
+  }
+}
+
+// The game opens an episode scene in the case of its scene code: at every code of every
+// episode whose layout names pictures for some codes, each instance placed with a picture
+// wears the one its placement gives for that code.
+TEST(LayoutPictures, AnEpisodeSceneDressesForTheCodeItOpensAt) {
+  const auto& data = real_game_data();
+  TempDir dir;
+  GameHarness h(dir.path());
+  for (int episode = 1; episode <= 15; ++episode) {
+    const SceneDef* scene = data.scenes.find(*story::episode_scene(episode));
+    const bool by_code = std::any_of(scene->instances.begin(), scene->instances.end(),
+                                     [](const Placement& p) { return !p.sprite_at.empty(); });
+    if (!by_code) continue;
+    for (const int code : story::all_codes) {
+      enter_episode(h, episode);
+      h.g().kamar = code;
+      h.game->goto_scene(scene->name);
+      h.step(1);
+      const auto live = h.game->instances();
+      std::size_t next = 0;
+      for (const auto& p : scene->instances) {
+        // the scene's instances in their layout's order, the persistent ones aside
+        while (next < live.size() && (live[next]->persistent || live[next]->type != p.type)) ++next;
+        ASSERT_LT(next, live.size()) << "episode " << episode << ": no " << p.type;
+        const std::string& want = p.sprite_for(code);
+        if (!want.empty()) {
+          EXPECT_EQ(live[next]->sprite, want) << "episode " << episode << " code " << code << ": " << p.type;
+        }
+        ++next;
       }
     }
   }
