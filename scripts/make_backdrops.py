@@ -7,6 +7,7 @@
   bg_teras_malam  the porch of Putri's family's house at night: the calendar and two
                   glasses of tea on its table
   bg_ospek        the campus field of bg_kuliah_2 with the new students lined up in it
+  bg_antrean      the campus office of bg_kuliah_1 with the long queue of new students
   bg_kamar_tidur  Veru's room of bg_kamar while he still hugs his bolster: it is not on the bed
 
     scripts/make_backdrops.py
@@ -322,6 +323,14 @@ def ospek_field():
     return field.replace("</svg>", "\n".join(rows) + "\n</svg>")
 
 
+def office_queue():
+    """bg_kuliah_1 with new students queueing between its rope posts."""
+    office = (SPRITES / "bg_kuliah_1" / "0.svg").read_text()
+    kinds = ["boy", "scarf", "boy", "girl", "boy", "boy", "girl"]
+    queue = [student_from_behind(372 + i * 48, 604 - (i % 2) * 4, 0.74, kind) for i, kind in enumerate(kinds)]
+    return office.replace("</svg>", "\n".join(queue) + "\n</svg>")
+
+
 def bedroom_without_bolster():
     room = (SPRITES / "bg_kamar" / "0.svg").read_text()
     start = room.index('<g transform="rotate(-16 770 486)">')
@@ -334,7 +343,8 @@ def bedroom_without_bolster():
 
 def main():
     for name, text in (("bg_sukses_1", house_by_the_sea()), ("bg_teras", porch(False)), ("bg_teras_malam", porch(True)),
-                       ("bg_ospek", ospek_field()), ("bg_kamar_tidur", bedroom_without_bolster())):
+                       ("bg_ospek", ospek_field()), ("bg_kamar_tidur", bedroom_without_bolster()),
+                       ("bg_antrean", office_queue())):
         folder = SPRITES / name
         folder.mkdir(exist_ok=True)
         (folder / "0.svg").write_text(text)
