@@ -8,6 +8,7 @@
                   glasses of tea on its table
   bg_ospek        the campus field of bg_kuliah_2 with the new students lined up in it
   bg_antrean      the campus office of bg_kuliah_1 with the long queue of new students
+  bg_wisuda       the graduation courtyard of bg_kuliah_5 with graduates and their families
   bg_kamar_tidur  Veru's room of bg_kamar while he still hugs his bolster: it is not on the bed
 
     scripts/make_backdrops.py
@@ -296,6 +297,27 @@ def student_from_behind(x, y, s, kind):
     a girl's ponytail or headscarf, or Anto's spikes."""
     skin, hair = "#D9A066", "#2B1B12"
     parts = []
+    if kind == "gown":
+        parts += [rect(-11, -24, 9, 24, "#2B2B33", sw=2.4), rect(2, -24, 9, 24, "#2B2B33", sw=2.4),
+                  path("M-20,-86 L20,-86 L26,-20 L-26,-20 Z", "#2B2B33", 2.8),
+                  line("M-14,-84 L-12,-50 M14,-84 L12,-50", "#F2C94C", 4),
+                  ellipse(-15, -98, 4, 6, skin, 2.2), ellipse(15, -98, 4, 6, skin, 2.2), circle(0, -102, 16, hair, 2.8),
+                  path("M-24,-116 L0,-124 L24,-116 L0,-108 Z", "#2B2B33", 2.4), line("M0,-116 L16,-110 L16,-98", "#F2C94C", 2.4)]
+        return group(f"translate({x},{y}) scale({s})", *parts)
+    if kind in ("mother", "father"):
+        cloth = "#C0704F" if kind == "mother" else "#9C5B2E"
+        parts += [rect(-13, -44, 12, 44, "#464B57", sw=2.6), rect(1, -44, 12, 44, "#464B57", sw=2.6)]
+        if kind == "mother":
+            parts += [path("M-20,-60 L20,-60 L24,-4 L-24,-4 Z", "#3F4A7A", 2.6)]
+        parts += [rect(-28, -92, 11, 38, cloth, rx=5, sw=2.6), rect(17, -92, 11, 38, cloth, rx=5, sw=2.6),
+                  rect(-21, -96, 42, 52, cloth, rx=10, sw=2.8),
+                  *[circle(cx, cy, 2.4, "#EBC98F", 0) for cx in (-10, 8) for cy in (-82, -66)]]
+        if kind == "mother":
+            parts += [path("M-18,-108 Q-19,-130 0,-132 Q19,-130 18,-108 L23,-86 Q0,-80 -23,-86 Z", "#E9A3B5", 2.8)]
+        else:
+            parts += [ellipse(-16, -110, 4, 6, skin, 2.2), ellipse(16, -110, 4, 6, skin, 2.2),
+                      circle(0, -114, 17, "#3B3B42", 2.8), path("M-12,-126 L12,-126 L14,-118 L-14,-118 Z", "#2B2B33", 2.2)]
+        return group(f"translate({x},{y}) scale({s})", *parts)
     if kind in ("girl", "scarf"):
         parts += [rect(-9, -30, 7, 30, skin, sw=2.4), rect(2, -30, 7, 30, skin, sw=2.4),
                   path("M-17,-52 L17,-52 L20,-22 L-20,-22 Z", "#2B2B33", 2.6)]
@@ -331,6 +353,15 @@ def office_queue():
     return office.replace("</svg>", "\n".join(queue) + "\n</svg>")
 
 
+def graduation_courtyard():
+    """bg_kuliah_5 with graduates and their families gathered before the hall."""
+    court = (SPRITES / "bg_kuliah_5" / "0.svg").read_text()
+    crowd = [("father", 300), ("gown", 340), ("mother", 378), ("gown", 448), ("mother", 640), ("gown", 680),
+             ("father", 720), ("gown", 760)]
+    people = [student_from_behind(x, 560 + (i % 2) * 6, 0.62, kind) for i, (kind, x) in enumerate(crowd)]
+    return court.replace("</svg>", "\n".join(people) + "\n</svg>")
+
+
 def bedroom_without_bolster():
     room = (SPRITES / "bg_kamar" / "0.svg").read_text()
     start = room.index('<g transform="rotate(-16 770 486)">')
@@ -344,7 +375,7 @@ def bedroom_without_bolster():
 def main():
     for name, text in (("bg_sukses_1", house_by_the_sea()), ("bg_teras", porch(False)), ("bg_teras_malam", porch(True)),
                        ("bg_ospek", ospek_field()), ("bg_kamar_tidur", bedroom_without_bolster()),
-                       ("bg_antrean", office_queue())):
+                       ("bg_antrean", office_queue()), ("bg_wisuda", graduation_courtyard())):
         folder = SPRITES / name
         folder.mkdir(exist_ok=True)
         (folder / "0.svg").write_text(text)
