@@ -201,26 +201,37 @@ def veru_pyjamas():
     return figure_svg(body, mirrored=True)
 
 
-def veru_gown():
-    back, head = figure_parts("o_untile2")
-    gown, fold = "#2B2B33", "#4A4A56"
-    body = [back]
-    body += trousers("#3A3F4B", "#2B2F39", top=300)
-    body += shoes("#2B2B30", "#55565C")
-    body += neck(VERU_SKIN, VERU_SHADE)
-    body += [
-        path("M68,148 Q100,140 132,148 L150,170 Q160,258 162,344 Q100,356 38,344 Q40,258 50,170 Z", gown),
-        line("M100,166 L100,348 M74,230 L64,340 M126,230 L136,340", fold, 2.6),
+GOWN, GOWN_FOLD = "#2B2B33", "#4A4A56"
+
+
+def gown_front(inset):
+    """The gown's body with its gold stole and its right sleeve; `inset` narrows it for Putri."""
+    def d(text):
+        return re.sub(r"(-?\d+(?:\.\d+)?),(-?\d+(?:\.\d+)?)",
+                      lambda m: f"{float(m[1]) + (inset if float(m[1]) < 100 else -inset if float(m[1]) > 100 else 0):g},{m[2]}",
+                      text)
+    return [
+        path(d("M68,148 Q100,140 132,148 L150,170 Q160,258 162,344 Q100,356 38,344 Q40,258 50,170 Z"), GOWN),
+        line(d("M100,166 L100,348 M74,230 L64,340 M126,230 L136,340"), GOWN_FOLD, 2.6),
         path("M88,146 L100,160 L112,146 Z", "#FDFDFD", 2.6),
         path("M82,148 Q92,152 96,160 L94,266 L80,268 L78,156 Z", "#F2C94C", 3),
         path("M118,148 Q108,152 104,160 L106,266 L120,268 L122,156 Z", "#F2C94C", 3),
         line("M80,262 L94,260 M106,260 L120,262", "#D9A93A", 2.2),
-        path("M134,152 Q158,170 164,236 L130,242 Q128,200 124,172 Z", gown),
-        line("M132,236 L160,232", fold, 2.4),
+        path(d("M134,152 Q158,170 164,236 L130,242 Q128,200 124,172 Z"), GOWN),
+        line(d("M132,236 L160,232"), GOWN_FOLD, 2.4),
     ]
+
+
+def veru_gown():
+    back, head = figure_parts("o_untile2")
+    body = [back]
+    body += trousers("#3A3F4B", "#2B2F39", top=300)
+    body += shoes("#2B2B30", "#55565C")
+    body += neck(VERU_SKIN, VERU_SHADE)
+    body += gown_front(0)
     body.append(diploma(150, 246))
     body += hand(148, 250, VERU_SKIN, VERU_CREASE)
-    body += [path("M66,152 Q42,170 36,236 L70,242 Q72,200 76,172 Z", gown), line("M40,232 L68,236", fold, 2.4)]
+    body += [path("M66,152 Q42,170 36,236 L70,242 Q72,200 76,172 Z", GOWN), line("M40,232 L68,236", GOWN_FOLD, 2.4)]
     body += hand(52, 250, VERU_SKIN, VERU_CREASE)
     body += [head, mortarboard()]
     return figure_svg(body, mirrored=True)
@@ -277,22 +288,12 @@ def putri_legs(sock="#FDFDFD", shoe="#2B2B30", top=312):
 
 def putri_gown():
     back, head = figure_parts("o_putri")
-    gown, fold = "#2B2B33", "#4A4A56"
     body = [back] + putri_legs(sock=None)
     body += neck(PUTRI_SKIN, PUTRI_SHADE, x=91, w=18)
-    body += [
-        path("M70,148 Q100,140 130,148 L148,170 Q158,258 160,344 Q100,356 40,344 Q42,258 52,170 Z", gown),
-        line("M100,166 L100,348 M76,230 L66,340 M124,230 L134,340", fold, 2.6),
-        path("M88,146 L100,160 L112,146 Z", "#FDFDFD", 2.6),
-        path("M82,148 Q92,152 96,160 L94,266 L80,268 L78,156 Z", "#F2C94C", 3),
-        path("M118,148 Q108,152 104,160 L106,266 L120,268 L122,156 Z", "#F2C94C", 3),
-        line("M80,262 L94,260 M106,260 L120,262", "#D9A93A", 2.2),
-        path("M132,152 Q156,170 162,236 L128,242 Q126,200 122,172 Z", gown),
-        line("M130,236 L158,232", fold, 2.4),
-    ]
+    body += gown_front(2)
     body += hand(146, 248, PUTRI_SKIN, PUTRI_CREASE, 8.5)
     body.append(diploma(80, 220))
-    body += [path("M68,152 Q44,168 40,222 Q60,232 82,222 Q80,196 78,172 Z", gown), line("M44,218 Q62,226 80,218", fold, 2.4)]
+    body += [path("M68,152 Q44,168 40,222 Q60,232 82,222 Q80,196 78,172 Z", GOWN), line("M44,218 Q62,226 80,218", GOWN_FOLD, 2.4)]
     body += hand(86, 222, PUTRI_SKIN, PUTRI_CREASE, 8.5)
     body += [head, mortarboard()]
     return figure_svg(body)
