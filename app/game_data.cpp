@@ -6,6 +6,7 @@
 
 #include "app/game_types.hpp"
 #include "shell/scene_registry.hpp"
+#include "story/story_text.hpp"
 
 namespace taveru::app {
 
@@ -60,6 +61,8 @@ std::size_t print_text_violations(const GameData& data, std::ostream& err) {
 
 std::unique_ptr<Game> make_game(const GameData& data, const WorldLinks& links, Services services) {
   GameSetup setup{&data.objects, &data.scenes, start_scene, {"o_save_score"}, std::make_unique<World>(links)};
+  // An episode's figures dress for the scene code they appear at.
+  setup.scene_case = [](Game& game) { return current_code(game); };
   return std::make_unique<Game>(std::move(setup), services);
 }
 

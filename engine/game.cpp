@@ -70,9 +70,11 @@ void Game::enter_scene(const std::string& name) {
   // hide or move instances of other types; the hidden one's own handler still runs.
   std::vector<Instance*> made;
   if (const SceneDef* def = setup_.scenes->find(name)) {
+    const int scene_case = setup_.scene_case ? setup_.scene_case(*this) : 0;
     for (const auto& p : def->instances) {
       Instance* inst = construct(p.type, p.x, p.y);
       if (inst == nullptr) continue;
+      dress(*inst, p.sprite_for(scene_case));
       if (p.depth) inst->depth = *p.depth;
       inst->xscale = p.xscale;
       inst->yscale = p.yscale;
@@ -292,6 +294,16 @@ Instance* Game::construct(std::string_view type_name, double x, double y) {
   inst->id = next_id_++;
   instances_.push_back(std::move(inst));
   return instances_.back().get();
+}
+
+void Game::dress(Instance& inst, const std::string& sprite) {
+  if (sprite.empty()) return;
+  if (services_.sprites->find(sprite) == nullptr) {
+    std::fprintf(stderr, "LAYOUT: [%s] %s: no picture '%s'; it keeps its own\n", scene_name_.c_str(),
+                 inst.type.c_str(), sprite.c_str());
+    return;
+  }
+  inst.sprite = sprite;
 }
 
 Instance* Game::create(std::string_view type, double x, double y) {

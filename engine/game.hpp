@@ -53,6 +53,9 @@ struct GameSetup {
   // live through every scene switch.
   std::vector<std::string> persistent_types;
   std::unique_ptr<GameState> state;
+  // Which case a scene opens in, for the layouts' `sprite_at` pictures (the story answers
+  // with its scene code); unset, every scene opens in case 0.
+  std::function<int(Game&)> scene_case;
 };
 
 class Game {
@@ -155,6 +158,8 @@ class Game {
   void enter_scene(const std::string& name);
   void create_persistent();
   Instance* construct(std::string_view type, double x, double y);
+  // Gives a placed instance the layout's picture, when there is one and it exists.
+  void dress(Instance& inst, const std::string& sprite);
   void run_timers();
   void run_keys(const FrameInput& input);
   void run_taps(const FrameInput& input);

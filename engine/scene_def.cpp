@@ -34,7 +34,35 @@ void SceneTable::set(SceneDef def) {
   scenes_[std::move(name)] = std::move(def);
 }
 
+const std::string& Placement::sprite_for(int scene_case) const {
+  for (const auto& [name, cases] : sprite_at)
+    if (std::find(cases.begin(), cases.end(), scene_case) != cases.end()) return name;
+  return sprite;
+}
+
 namespace {
+
+// Reads `sprite_at = { picture = [case, ...], ... }`; false with an error when it is not that.
+bool read_sprite_at(const toml::node& node, const std::string& where, Placement& out,
+                    std::vector<std::string>& errors) {
+  const toml::table* table = node.as_table();
+  if (table == nullptr) {
+    errors.push_back(where + ": sprite_at: expected a table of pictures, each with a list of cases");
+    return false;
+  }
+  for (const auto& [name, cases] : *table) {
+    const toml::array* list = cases.as_array();
+    std::vector<int> numbers;
+    for (std::size_t i = 0; list != nullptr && i < list->size(); ++i)
+      if (const auto n = (*list)[i].value<int64_t>()) numbers.push_back(static_cast<int>(*n));
+    if (list == nullptr || numbers.size() != list->size() || numbers.empty()) {
+      errors.push_back(where + ": sprite_at." + std::string(name.str()) + ": expected a list of whole numbers");
+      return false;
+    }
+    out.sprite_at.emplace_back(std::string(name.str()), std::move(numbers));
+  }
+  return true;
+}
 
 // Reads one [[instance]] table; false with an error when it is unusable.
 bool read_placement(const toml::table& entry, const std::string& where, const ObjectRegistry& objects,
@@ -55,8 +83,19 @@ bool read_placement(const toml::table& entry, const std::string& where, const Ob
   out.xscale = entry["xscale"].value_or(1.0);
   out.yscale = entry["yscale"].value_or(1.0);
   out.frame = entry["frame"].value_or(0.0);
+  if (const toml::node* sprite = entry.get("sprite")) {
+    const auto name = sprite->value<std::string>();
+    if (!name || name->empty()) {
+      errors.push_back(where + ": sprite: expected a picture's name");
+      return false;
+    }
+    out.sprite = *name;
+  }
+  if (const toml::node* at = entry.get("sprite_at"); at != nullptr && !read_sprite_at(*at, where, out, errors))
+    return false;
   for (const auto& [key, value] : entry) {
-    static const std::vector<std::string_view> known = {"type", "x", "y", "depth", "xscale", "yscale", "frame"};
+    static const std::vector<std::string_view> known = {"type",  "x",     "y",      "depth",    "xscale",
+                                                        "yscale", "frame", "sprite", "sprite_at"};
     if (std::find(known.begin(), known.end(), key.str()) == known.end())
       errors.push_back(where + ": " + std::string(key.str()) + ": unknown field");
   }

@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace taveru {
@@ -18,6 +19,15 @@ struct Placement {
   std::optional<int> depth;   // overrides the type's default depth
   double xscale = 1, yscale = 1;
   double frame = 0;
+  // The picture this placement shows instead of its type's own; empty keeps the type's.
+  std::string sprite;
+  // Pictures for particular cases the scene can open in (the game says which case; the
+  // story's is its scene code), each picture with the cases it is worn in. A case listed
+  // here overrides `sprite`.
+  std::vector<std::pair<std::string, std::vector<int>>> sprite_at;
+  // The picture for `scene_case`: the first of sprite_at that lists it, else `sprite`
+  // (empty: the type's own).
+  const std::string& sprite_for(int scene_case) const;
 };
 
 struct SceneDef {

@@ -59,7 +59,7 @@ for row in "1 1 A1" "2 1 A2" "4 1 A4" "5 1 A5" "8 2 A3" "15 4 A2"; do
 done
 # Episode 1's opening narration; the tap cue in an episode whose balloons stand free.
 shot opening 1 A1 "" "$(at_scene 150):$out/episode1_opening.png"
-# Episode 13 opens at night, a calendar and two glasses of tea by the lamp.
+# Episode 13 opens on the porch at night, the calendar and two glasses of tea on its table.
 shot opening13 3 A3 "" "$(at_scene 150):$out/episode13_opening.png"
 shot cue 3 A1 "" "$(at_scene 600):$out/tap_cue.png"
 

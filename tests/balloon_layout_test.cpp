@@ -88,16 +88,26 @@ Box body_of(const Placement& b, const BalloonShape& s) {
   return {b.x - s.half_w, b.y - s.above, b.x + s.half_w, b.y + s.below};
 }
 
-Box sprite_box(const Placement& p) {
-  const SpriteDef* def = real_game_data().sprites.find(p.type);
+// The pictures a placement wears at one code or another: its scene's own (or its type's) and
+// those of particular codes.
+std::vector<std::string> pictures_of(const Placement& p) {
+  std::vector<std::string> out{p.sprite.empty() ? p.type : p.sprite};
+  for (const auto& [name, codes] : p.sprite_at) out.push_back(name);
+  return out;
+}
+
+Box sprite_box(const Placement& p, const std::string& picture) {
+  const SpriteDef* def = real_game_data().sprites.find(picture);
   if (def == nullptr) return {p.x, p.y, p.x, p.y};
   const double w = def->width * std::abs(p.xscale), h = def->height * std::abs(p.yscale);
   return {p.x - w / 2, p.y - h / 2, p.x + w / 2, p.y + h / 2};
 }
 
-// A standing figure's head, or a portrait's round picture.
-Box face_of(const Placement& p) {
-  const Box b = sprite_box(p);
+Box sprite_box(const Placement& p) { return sprite_box(p, pictures_of(p).front()); }
+
+// A standing figure's head, or a portrait's round picture, in one of its pictures.
+Box face_of(const Placement& p, const std::string& picture) {
+  const Box b = sprite_box(p, picture);
   const double w = b.right - b.left, h = b.bottom - b.top;
   if (p.type.starts_with("omw_")) return {b.left + 0.1 * w, b.top + 0.1 * h, b.right - 0.1 * w, b.bottom - 0.1 * h};
   return {p.x - 0.3 * w, b.top, p.x + 0.3 * w, b.top + 0.37 * h};
@@ -213,9 +223,11 @@ TEST(BalloonLayout, NothingThatComesUpCoversAFaceOrABalloonShownWithIt) {
     for (const auto& [type, box] : up) {
       for (const auto& p : scene->instances) {
         if (!is_figure(p) && !p.type.starts_with("omw_")) continue;
-        EXPECT_FALSE(box.overlaps(face_of(p), 4))
-            << "episode " << episode << ": " << type << " " << str(box) << " covers the face of " << p.type << " "
-            << str(face_of(p));
+        for (const std::string& picture : pictures_of(p)) {
+          EXPECT_FALSE(box.overlaps(face_of(p, picture), 4))
+              << "episode " << episode << ": " << type << " " << str(box) << " covers the face of " << p.type
+              << " in " << picture << " " << str(face_of(p, picture));
+        }
       }
     }
     // Balloons are shown together (both exchanges' sides, and in episode 4 the side remarks

@@ -24,6 +24,7 @@ EngineHarness::EngineHarness() {
 
 Game& EngineHarness::start(const std::string& start, std::vector<std::string> persistent) {
   GameSetup setup{&objects, &scenes, start, std::move(persistent), std::make_unique<LogState>()};
+  setup.scene_case = scene_case;
   game = std::make_unique<Game>(std::move(setup), Services{&metrics, &sprites, &audio, &ads, &links});
   game->trace().keep_lines(true);
   game->start();

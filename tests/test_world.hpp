@@ -42,6 +42,7 @@ class EngineHarness {
   RecordingAudio audio;
   Ads ads;
   RecordingLinkOpener links;
+  std::function<int(Game&)> scene_case;  // unset: every scene opens in case 0
 
   // Builds the game with `start` as start scene and starts it.
   Game& start(const std::string& start, std::vector<std::string> persistent = {});
