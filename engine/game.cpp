@@ -265,7 +265,7 @@ void Game::run_drawing() {
     const std::size_t first = draw_list_.commands.size();
     inst->on_draw(*this);
     const std::size_t end = draw_list_.commands.size();
-    if (end > first) drawn_by_.push_back({inst->kind_->name, inst->kind_->sprite, inst->id, inst->typing(), first, end});
+    if (end > first) drawn_by_.push_back({inst->kind_->name, inst->kind_->sprite, inst->id, inst->typing(), inst->anim_speed != 0, first, end});
   }
   effects_.draw(draw_list_);
   message_boxes_.draw(draw_list_, text_layout_);

@@ -51,7 +51,8 @@ struct DrawnBy {
   std::string_view type;    // the instance's object type (the registry's name, lives as long)
   std::string_view sprite;  // its type's sprite, as registered ("" for none)
   int id = 0;
-  bool typing = false;    // a text it drew was still appearing letter by letter
+  bool typing = false;      // a text it drew was still appearing letter by letter
+  bool animating = false;   // its sprite frames were moving on (anim_speed not 0)
   std::size_t first = 0, end = 0;
 };
 

@@ -19,6 +19,7 @@ enum class Role {
   chat_header,   // the chat's header: names the partner, in the summary
   answer,        // the answer being typed, in the summary
   button,        // a button: `words` as label and its drawn text as state, or that text as label
+  choice,        // a choice button: its drawn text, and "petunjuk" while the hint makes it blink
   episode,       // an episode button: its drawn number, and its marks as state
   bonus,         // a bonus button: `words`, and "terkunci" when it draws its padlock
 };
@@ -34,7 +35,7 @@ constexpr std::array rules = std::to_array<Rule>({
     {"ctrl_text_kamar", Role::narration},
     {"text_org", Role::speech}, {"text_ku", Role::speech}, {"text_org2", Role::speech},
     {"text_ku2", Role::speech}, {"text_kiri", Role::speech}, {"text_kanan", Role::speech},
-    {"pil_a", Role::button}, {"pil_b", Role::button}, {"pil_c", Role::button},
+    {"pil_a", Role::choice}, {"pil_b", Role::choice}, {"pil_c", Role::choice},
     {"o_petunjuk", Role::button, "Petunjuk"},
     {"o_tap_cue", Role::button, "Tampilkan pilihan"},
     // Title, chapter select, results.
@@ -173,6 +174,11 @@ void add_button(const Game& game, const Drawn& d, const Rule& rule, ScreenDescri
     case Role::bonus:
       b.label = std::string(rule.words);
       if (drew_sprite(d, "bonus_lock")) b.state = "terkunci";
+      break;
+    case Role::choice:
+      if (d.texts.empty()) return;
+      b.label = d.texts.front();
+      if (d.by.animating) b.state = "petunjuk";
       break;
     default:
       if (rule.words.empty()) {

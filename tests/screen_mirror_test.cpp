@@ -238,6 +238,25 @@ TEST(ScreenMirror, ButtonsStandWhereTheyAreDrawn) {
   }
 }
 
+// The hint shows itself as choice B blinking; the mirror says which choice it points at.
+TEST(ScreenMirror, TheHintedChoiceSaysSo) {
+  TempDir dir;
+  GameHarness h(dir.path());
+  enter_episode(h, 1);
+  run_to_frame(h, 600);
+  tap_point(h, 60, 60);
+  run_to_frame(h, 650);
+  auto states = [&] {
+    std::vector<std::string> out;
+    for (const auto& b : mirror::describe_screen(*h.game).buttons) out.push_back(b.state);
+    return out;
+  };
+  EXPECT_EQ(states(), (std::vector<std::string>{"", "", "", ""}));  // three choices and the hint
+  ASSERT_TRUE(h.tap("o_petunjuk"));
+  h.step(60);
+  EXPECT_EQ(states(), (std::vector<std::string>{"", "petunjuk", ""}));
+}
+
 TEST(ScreenMirror, JsonEscapesAndRoundsItsFields) {
   ScreenDescription d;
   d.lines.push_back({"MAMA", "Kata \"bangun\"\n"});
