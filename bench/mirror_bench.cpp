@@ -21,10 +21,7 @@ void describe_and_encode(benchmark::State& state, GameHarness& h) {
 void BM_MirrorOfAStoryFrame(benchmark::State& state) {
   TempDir dir;
   GameHarness h(dir.path());
-  enter_episode(h, 1);
-  run_to_frame(h, 600);
-  tap_point(h, 60, 60);
-  run_to_frame(h, 650);
+  play_to_choices(h, 1);
   describe_and_encode(state, h);
 }
 BENCHMARK(BM_MirrorOfAStoryFrame)->Unit(benchmark::kMicrosecond);

@@ -212,10 +212,7 @@ TEST(ScreenMirror, ReadsNoHalfTypedLine) {
 TEST(ScreenMirror, ButtonsStandWhereTheyAreDrawn) {
   TempDir dir;
   GameHarness h(dir.path());
-  enter_episode(h, 1);
-  run_to_frame(h, 530);
-  tap_point(h, 60, 60);
-  run_to_frame(h, 580);
+  play_to_choices(h, 1);
   const auto d = mirror::describe_screen(*h.game);
   for (const char* type : {"pil_a", "pil_b", "pil_c"}) {
     double cx = 0, cy = 0;
@@ -242,10 +239,7 @@ TEST(ScreenMirror, ButtonsStandWhereTheyAreDrawn) {
 TEST(ScreenMirror, TheHintedChoiceSaysSo) {
   TempDir dir;
   GameHarness h(dir.path());
-  enter_episode(h, 1);
-  run_to_frame(h, 600);
-  tap_point(h, 60, 60);
-  run_to_frame(h, 650);
+  play_to_choices(h, 1);
   auto states = [&] {
     std::vector<std::string> out;
     for (const auto& b : mirror::describe_screen(*h.game).buttons) out.push_back(b.state);
