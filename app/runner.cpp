@@ -28,6 +28,8 @@
 #include "engine/game.hpp"
 #include "platform/file_storage.hpp"
 #include "platform/ini_file.hpp"
+#include "platform/player_choices.hpp"
+#include "platform/switched_audio.hpp"
 #include "platform/headless/recording_audio.hpp"
 #include "platform/sdl/screenshot.hpp"
 #include "platform/sdl/sdl_audio.hpp"
@@ -106,7 +108,9 @@ struct Session {
   std::unique_ptr<SdlImages> images;
   SdlPictureShape shapes;  // the bonus balloons, for the texts' fit check on a reload
   std::unique_ptr<SdlWindow> window;
-  std::unique_ptr<Audio> audio;
+  std::unique_ptr<Audio> device;        // the sound device, or a recording headless
+  std::unique_ptr<SwitchedAudio> audio;  // the player's sound switch in front of it
+  std::filesystem::path choices_file;    // player.ini, where the switch is kept
   std::unique_ptr<LinkOpener> links;
   std::unique_ptr<FileStorage> storage;
   Ads ads;
@@ -124,6 +128,14 @@ void reload_when_asked(Session& s, ContentWatch& watch, int frame, std::ostream&
   const bool saved = (asked || frame % content_look_every == 0) && watch.changed();
   const FitTools fit{&s.data.objects, &s.data.sprites, s.fonts.get(), &s.shapes};
   if (asked || saved) reload_content(content_dir(), s.data.content, s.data.bonus, *s.game, err, &fit);
+}
+
+// M flips the sound switch and keeps it in player.ini; in the riddle chat, where letter keys
+// type the answer, M is a letter like the others.
+void switch_sound_when_asked(Session& s, std::ostream& err) {
+  if (!s.window->take_sound_switch() || s.game->scene_name() == "r_chat") return;
+  s.audio->set_muted(!s.audio->muted());
+  save_sound_muted(s.choices_file, s.audio->muted(), err);
 }
 
 int run_loop(Session& s, const Options& o, Replay* replay, std::ostream& out, std::ostream& err) {
@@ -162,6 +174,7 @@ int run_loop(Session& s, const Options& o, Replay* replay, std::ostream& out, st
       if (next_frame > now) std::this_thread::sleep_for(next_frame - now);
       else next_frame = now;  // a slow frame does not make the next ones hurry
       reload_when_asked(s, *watch, frame, err);
+      switch_sound_when_asked(s, err);
     }
     if (o.frames && frame >= *o.frames) break;
   }
@@ -246,9 +259,11 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
       err << "taveru: no display to open a window on; use --headless to run without one\n";
       return exit_bad_data;
     }
-    s.audio = SdlAudio::open(assets_dir() / "sounds");
+    s.device = SdlAudio::open(assets_dir() / "sounds");
   }
-  if (!s.audio) s.audio = std::make_unique<RecordingAudio>();
+  if (!s.device) s.device = std::make_unique<RecordingAudio>();
+  s.choices_file = *folder / player_choices_file_name;
+  s.audio = std::make_unique<SwitchedAudio>(*s.device, load_sound_muted(s.choices_file, err));
   if (o.headless) s.links = std::make_unique<RecordingLinkOpener>();
   else s.links = std::make_unique<SdlLinkOpener>();
 

@@ -12,6 +12,7 @@
 #include "platform/web/web_canvas.hpp"
 #include "platform/web/web_fonts.hpp"
 #include "platform/web/web_page.hpp"
+#include "platform/web/web_reader.hpp"
 #include "platform/web/web_services.hpp"
 #include "progress/progress_file.hpp"
 #include "shell/scene_registry.hpp"
@@ -29,6 +30,7 @@ struct Page {
   web::WebAudio audio;
   web::WebLinkOpener links;
   web::WebStorage storage{std::string("taveru/") + progress_file_name};
+  web::WebReader reader;  // what the frame shows, in words, for the page's screen-reader layer
   Ads ads;
   WorldLinks world_links;
   std::unique_ptr<Game> game;
@@ -62,6 +64,7 @@ void animation_frame(void* arg) {
   Game& game = *p.game;
   game.step_frame(web::take_input());
   p.canvas->render(game.draw_list());
+  p.reader.frame_drawn(game);
   p.frame_cost_ms += web::now_ms() - now;
   ++p.cost_frames;
   if (!game.running()) {
@@ -107,6 +110,11 @@ EMSCRIPTEN_KEEPALIVE double taveru_probe_frame(const char* type) {
   if (!taveru::app::the_page || !taveru::app::the_page->game) return -1;
   taveru::Instance* target = taveru::app::the_page->game->first(type);
   return target != nullptr ? target->frame : -1;
+}
+
+// The screen-reader layer's description of the last frame drawn, as JSON.
+EMSCRIPTEN_KEEPALIVE const char* taveru_probe_reader() {
+  return taveru::app::the_page ? taveru::app::the_page->reader.last().c_str() : "";
 }
 
 // The average cost of a game frame since the last reset, in milliseconds.

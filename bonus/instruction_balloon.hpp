@@ -12,6 +12,7 @@ class InstructionBalloon final : public Instance {
  public:
   void on_step(Game& game) override;
   void on_draw(Game& game) override;
+  bool typing() const override { return !reveal_.complete(); }
   void on_data_reloaded(Game& game) override;
 
   const std::string& shown_text() const { return reveal_.tek; }

@@ -25,6 +25,7 @@ class ChatController final : public Instance {
   void on_create(Game& game) override;
   void on_step(Game& game) override;
   void on_draw(Game& game) override;
+  bool typing() const override { return !hint_.complete(); }
   void on_timer(Game& game, int timer) override;
   void on_back_released(Game& game) override;
   void on_data_reloaded(Game& game) override;

@@ -266,7 +266,13 @@ void Game::run_drawing() {
     if (!inst->destroyed_ && inst->active) order.push_back(inst.get());
   // Deeper instances first; equal depths in creation order.
   std::stable_sort(order.begin(), order.end(), [](const Instance* a, const Instance* b) { return a->depth > b->depth; });
-  for (Instance* inst : order) inst->on_draw(*this);
+  drawn_by_.clear();
+  for (Instance* inst : order) {
+    const std::size_t first = draw_list_.commands.size();
+    inst->on_draw(*this);
+    const std::size_t end = draw_list_.commands.size();
+    if (end > first) drawn_by_.push_back({inst->kind_->name, inst->kind_->sprite, inst->id, inst->typing(), inst->anim_speed != 0, first, end});
+  }
   effects_.draw(draw_list_);
   message_boxes_.draw(draw_list_, text_layout_);
 }

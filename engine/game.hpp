@@ -45,6 +45,17 @@ struct Services {
   ProgressStorage* storage = nullptr;  // none: progress lives only as long as the run
 };
 
+// Which instance drew which commands of the frame's draw list: commands [first, end). Taken
+// while drawing, so it stays true to the list after a scene switch replaced the instances.
+struct DrawnBy {
+  std::string_view type;    // the instance's object type (the registry's name, lives as long)
+  std::string_view sprite;  // its type's sprite, as registered ("" for none)
+  int id = 0;
+  bool typing = false;      // a text it drew was still appearing letter by letter
+  bool animating = false;   // its sprite frames were moving on (anim_speed not 0)
+  std::size_t first = 0, end = 0;
+};
+
 struct GameSetup {
   const ObjectRegistry* objects = nullptr;
   const SceneTable* scenes = nullptr;
@@ -134,6 +145,8 @@ class Game {
   // --- drawing --------------------------------------------------------------------------
   DrawList& draw_list() { return draw_list_; }
   const DrawList& draw_list() const { return draw_list_; }
+  // Every instance drawn this frame, in drawing order, with its part of the draw list.
+  const std::vector<DrawnBy>& drawn_by() const { return drawn_by_; }
   FontMetrics& fonts() { return *services_.fonts; }
   const SpriteCatalog& sprites() const { return *services_.sprites; }
   // Draws an instance's sprite at its position, frame, scale and rotation.
@@ -189,6 +202,7 @@ class Game {
   double pointer_x_ = 0, pointer_y_ = 0;
   DrawList draw_list_;
   std::vector<Instance*> draw_order_;  // kept between frames so drawing allocates nothing
+  std::vector<DrawnBy> drawn_by_;      // likewise
   TextLayoutCache text_layout_;
   Effects effects_;
   MessageBoxStack message_boxes_;

@@ -43,6 +43,9 @@ class Instance {
   // The data the handlers read (the texts) was replaced between two frames; an instance
   // that keeps a copy of some takes the new one here.
   virtual void on_data_reloaded(Game&) {}
+  // True while a text this instance draws is still appearing letter by letter; what reads
+  // the screen aloud waits for the whole line.
+  virtual bool typing() const { return false; }
 
   // --- state the runtime moves and draws ------------------------------------------------
   std::string type;      // object type name, e.g. "pil_a"

@@ -4,6 +4,7 @@ set(TAVERU_PLATFORM_SOURCES
   platform/file_storage.cpp
   platform/ini_file.cpp
   platform/settings.cpp
+  platform/player_choices.cpp
   platform/headless/recording_audio.cpp
   platform/sdl/sdl_link_opener.cpp
 )

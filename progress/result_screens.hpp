@@ -14,6 +14,7 @@ class ResultText final : public Instance {
   void on_create(Game& game) override;
   void on_step(Game& game) override;
   void on_draw(Game& game) override;
+  bool typing() const override { return !reveal_.complete(); }
   void on_any_tap_pressed(Game& game, const Tap& tap) override;
   void on_back_pressed(Game& game) override;
   void on_timer(Game& game, int timer) override;

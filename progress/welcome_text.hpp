@@ -21,6 +21,7 @@ class WelcomeText final : public Instance {
   void on_create(Game& game) override;
   void on_step(Game& game) override;
   void on_draw(Game& game) override;
+  bool typing() const override { return !reveal_.complete(); }
   void on_timer(Game& game, int timer) override;
   static constexpr int welcome_frames = 300;
 

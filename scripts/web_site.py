@@ -13,8 +13,10 @@ import shutil
 import subprocess
 import sys
 
+# The page's own modules beside page.js: the sound switch, the screen-reader layer, the voice.
+PAGE_MODULES = ("comforts.js", "reader.js", "voice.js")
 # Files the browser reads itself (HTML, scripts, manifest) stay as they are.
-PLAIN = {"index.html", "page.js", "sw.js", "build_info.js", "manifest.webmanifest", "icon.svg"}
+PLAIN = {"index.html", "page.js", "sw.js", "build_info.js", "manifest.webmanifest", "icon.svg"} | set(PAGE_MODULES)
 # A gzipped copy replaces the file only when it saves at least this much.
 MIN_SAVING = 0.10
 
@@ -131,7 +133,7 @@ def main() -> int:
         shutil.copy(program / name, out / name)
     pack = write_pack(root, out / "assets.pack")
     page = root / "platform" / "web" / "page"
-    for name in ("index.html", "page.js", "sw.js"):
+    for name in ("index.html", "page.js", "sw.js") + PAGE_MODULES:
         shutil.copy(page / name, out / name)
     fonts = subset_fonts(root, out)
     (out / "sounds").mkdir()

@@ -14,6 +14,7 @@ class SceneDirector final : public Instance {
   void on_create(Game& game) override;
   void on_step(Game& game) override;
   void on_draw(Game& game) override;
+  bool typing() const override { return !narration_.complete(); }
   void on_timer(Game& game, int timer) override;
   void on_any_tap_pressed(Game& game, const Tap& tap) override;
   void on_back_pressed(Game& game) override;

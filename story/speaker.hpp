@@ -39,6 +39,7 @@ class Speaker final : public Instance {
   void on_create(Game& game) override;
   void on_step(Game& game) override;
   void on_draw(Game& game) override;
+  bool typing() const override { return !reveal_.complete(); }
   void on_data_reloaded(Game& game) override;
 
   const Typewriter& reveal() const { return reveal_; }

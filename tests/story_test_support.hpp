@@ -31,6 +31,16 @@ inline void run_to_frame(GameHarness& h, int frame) {
   while (h.game->scene_frame() < frame) h.step(1);
 }
 
+// Plays `episode` from its start until its first choices stand out: the second exchange
+// whole by frame 600, a tap there, and 50 frames for the buttons to come up.
+inline void play_to_choices(GameHarness& h, int episode) {
+  enter_episode(h, episode);
+  run_to_frame(h, 600);
+  h.step(1, press(60, 60));
+  h.step(1, release(60, 60));
+  run_to_frame(h, 650);
+}
+
 inline FrameInput tap_at(double x, double y, bool down) { return down ? press(x, y) : release(x, y); }
 
 }  // namespace taveru::testing

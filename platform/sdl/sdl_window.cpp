@@ -172,6 +172,7 @@ FrameInput SdlWindow::poll_input() {
         if (is_back_key(e.key.keysym.sym)) input.keys.push_back(down ? KeyEvent::back_down : KeyEvent::back_up);
         if (e.key.keysym.sym == SDLK_SPACE) input.keys.push_back(down ? KeyEvent::space_down : KeyEvent::space_up);
         if (e.key.keysym.sym == SDLK_F5 && down) reload_requested_ = true;
+        if (e.key.keysym.sym == SDLK_m && down) sound_switch_requested_ = true;
         break;
       }
       case SDL_WINDOWEVENT:

@@ -48,6 +48,9 @@ class SdlWindow {
   // True once after F5 was pressed: the writer asks for the texts to be loaded again. It is
   // not game input, so it stays out of FrameInput.
   bool take_reload_request() { return std::exchange(reload_requested_, false); }
+  // True once after M was pressed: the player flips the sound switch. Like F5 it is the
+  // window's, not the game's; the letter is still typed for scenes that take text.
+  bool take_sound_switch() { return std::exchange(sound_switch_requested_, false); }
 
   // Draws `list` to the window and shows it, unless it is the list last drawn, the window
   // kept its size and nothing asked for a repaint (exposure, lost render targets): then the
@@ -92,6 +95,7 @@ class SdlWindow {
   double mouse_to_pixels_x_ = 1, mouse_to_pixels_y_ = 1;  // window coordinates to renderer pixels
   std::vector<Finger> fingers_;                           // slot i is pointer id 1 + i
   bool reload_requested_ = false;
+  bool sound_switch_requested_ = false;
 };
 
 }  // namespace taveru

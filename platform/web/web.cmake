@@ -7,6 +7,7 @@ include(${CMAKE_SOURCE_DIR}/shell/sources.cmake)
 include(${CMAKE_SOURCE_DIR}/progress/sources.cmake)
 include(${CMAKE_SOURCE_DIR}/story/sources.cmake)
 include(${CMAKE_SOURCE_DIR}/bonus/sources.cmake)
+include(${CMAKE_SOURCE_DIR}/mirror/sources.cmake)
 
 set(TAVERU_TOMLPP_DIR "/usr/include/toml++" CACHE PATH "The host's toml++ headers")
 if(NOT EXISTS "${TAVERU_TOMLPP_DIR}/toml.h")
@@ -27,6 +28,7 @@ add_library(taveru_game STATIC
   ${TAVERU_PROGRESS_SOURCES}
   ${TAVERU_STORY_SOURCES}
   ${TAVERU_BONUS_SOURCES}
+  ${TAVERU_MIRROR_SOURCES}
   engine/font_catalog.cpp
   engine/sprite_catalog.cpp
   platform/ini_file.cpp
@@ -34,6 +36,7 @@ add_library(taveru_game STATIC
   platform/web/web_canvas.cpp
   platform/web/web_fonts.cpp
   platform/web/web_page.cpp
+  platform/web/web_reader.cpp
   platform/web/web_services.cpp
   app/game_data.cpp
   app/game_types.cpp
@@ -50,7 +53,7 @@ target_link_libraries(taveru PRIVATE taveru_game taveru_warnings)
 # the file system before main() runs; fonts and sounds are also the page's (font faces, Web Audio).
 target_link_options(taveru PRIVATE
   -sALLOW_MEMORY_GROWTH=1
-  -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_taveru_probe_scene,_taveru_probe_scene_frame,_taveru_probe_center,_taveru_probe_frame,_taveru_probe_frame_cost
+  -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_taveru_probe_scene,_taveru_probe_scene_frame,_taveru_probe_center,_taveru_probe_frame,_taveru_probe_frame_cost,_taveru_probe_reader
   -sEXPORTED_RUNTIME_METHODS=FS,ccall,addRunDependency,removeRunDependency
   -sENVIRONMENT=web
   -sFORCE_FILESYSTEM=1)

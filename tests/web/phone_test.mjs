@@ -11,6 +11,7 @@ import { createServer } from "node:net";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { chromium } from "playwright-core";
+import * as comforts from "./comforts_rows.mjs";
 
 const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 const site = path.resolve(process.argv[2] || path.join(repo, "build/web"));
@@ -326,6 +327,11 @@ async function main() {
       check(race.errors.length === 0, "the pen race runs with no console error" + (race.errors.length ? ": " + race.errors.join(" | ") : ""));
       await race.context.close();
     }
+
+    // The sound switch, the screen-reader layer and self-voicing, each in its own page.
+    for (const row of [comforts.screenReaderPlaysEpisodeOne, comforts.numberLockDialsReadTheirDigits,
+                       comforts.soundSwitchMutesAndIsKept, comforts.selfVoicingSpeaksWholeLines])
+      await row({ browser, url, newPhonePage, check, reached, shots });
 
     // Installable to the home screen: the manifest reads cleanly and Chromium finds nothing
     // missing but a normal profile (test contexts are private ones, which never install).

@@ -1,0 +1,5 @@
+set(TAVERU_MIRROR_SOURCES
+  mirror/screen_description.cpp
+  mirror/screen_mirror.cpp
+  mirror/description_json.cpp
+)
