@@ -101,11 +101,12 @@ export async function numberLockDialsReadTheirDigits({ browser, url, newPhonePag
   await player.untilScene("r_level");
   await activate(page, "Bonus: kunci angka, bingkai foto");
   await player.untilScene("r_yutup");
-  const before = await Promise.all([1, 2, 3].map((n) => untilButton(page, new RegExp(`^Roda angka ${n}, \\d$`))));
+  // Each dial reads its digit, then the place written under it.
+  const before = await Promise.all([1, 2, 3].map((n) => untilButton(page, new RegExp(`^Roda angka ${n}, \\d \\w+$`))));
   await activate(page, before[1]);
-  const after = await untilButton(page, /^Roda angka 2, [1-9]$/);
-  check(JSON.stringify(before) === JSON.stringify(["Roda angka 1, 0", "Roda angka 2, 0", "Roda angka 3, 0"]) &&
-        after === "Roda angka 2, 1", `the dials read their digits (${before.join("; ")}; pressed: ${after})`);
+  const after = await untilButton(page, /^Roda angka 2, [1-9] \w+$/);
+  check(JSON.stringify(before) === JSON.stringify(["Roda angka 1, 0 ratusan", "Roda angka 2, 0 puluhan", "Roda angka 3, 0 satuan"]) &&
+        after === "Roda angka 2, 1 puluhan", `the dials read their digits (${before.join("; ")}; pressed: ${after})`);
   await context.close();
 }
 
