@@ -8,5 +8,6 @@ set(TAVERU_PLATFORM_SDL_SOURCES
   platform/sdl/sdl_audio.cpp
   platform/sdl/sdl_fonts.cpp
   platform/sdl/sdl_images.cpp
+  platform/sdl/sdl_regular_file.cpp
   platform/sdl/sdl_window.cpp
 )
