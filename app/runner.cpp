@@ -225,7 +225,8 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     return exit_bad_data;
   }
   if (!assets_usable(err)) return exit_bad_data;
-  for (const auto& e : s.data.errors) err << "ASSETS: " << e << '\n';
+  // Asset lines name files and keys of the assets folder: escaped, as any text from a file.
+  for (const auto& e : s.data.errors) err << "ASSETS: " << escaped_text(e, 4 * quoted_characters) << '\n';
   const auto folder = progress_folder(o, err);
   if (!folder) return exit_usage;
 

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/escaped_text.hpp"
 #include "engine/game.hpp"
 #include "progress/progress_file.hpp"
 #include "shell/menu_controller.hpp"
@@ -17,7 +18,8 @@ namespace taveru {
 namespace {
 
 void warn(const ProgressStorage& storage, const std::string& what) {
-  std::fprintf(stderr, "PROGRESS: [%s] %s\n", storage.where().c_str(), what.c_str());
+  std::fprintf(stderr, "PROGRESS: [%s] %s\n", escaped_text(storage.where(), 4 * quoted_characters).c_str(),
+               what.c_str());
 }
 
 // Say so when an edited file holds a value the menu cannot go on from (0 is a first run;
