@@ -76,7 +76,8 @@ FontCatalog load_font_catalog(const std::filesystem::path& assets_dir, std::vect
     return catalog;
   }
   if (const auto line = line_nesting_too_deep(*text)) {
-    errors.push_back(where + ": line " + std::to_string(*line) + ": tables and keys nest too deeply");
+    errors.push_back(where + ": line " + std::to_string(*line) + ": tables and keys nest deeper than " +
+                     std::to_string(max_toml_nesting) + " levels");
     return catalog;
   }
   toml::table root;
