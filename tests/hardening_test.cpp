@@ -245,52 +245,30 @@ TEST(Hardening, ASavedValueTheMenuCannotGoOnFromIsNamedAtStart) {
 // A vn.ini the user has linked elsewhere or given its own mode: a save changes the
 // value and nothing else the user set, and a file the user made read-only stays as it is.
 TEST(Hardening, ASaveKeepsTheLinkAndTheModeAndLeavesAReadOnlyFile) {
+  enum class Place { the_path_itself, behind_a_relative_link, behind_two_links };
   struct Case {
     const char* what;
-    std::function<std::filesystem::path(const std::filesystem::path&)> make;  // the file holding the text
+    Place place;
     mode_t mode;
-    bool read_only;
-  };
-  const auto real_file = [](const std::filesystem::path& dir, mode_t mode) {
-    const auto file = dir / "store" / "real.ini";
-    std::filesystem::create_directory(dir / "store");
-    std::ofstream(file) << "; mine\n[score]\nhighscore=3\n";
-    ::chmod(file.c_str(), mode);
-    return file;
   };
   const Case cases[] = {
-      {"a relative link",
-       [&](const std::filesystem::path& d) {
-         std::filesystem::create_symlink("store/real.ini", d / "vn.ini");
-         return real_file(d, 0644);
-       },
-       0644, false},
-      {"a chain of two links",
-       [&](const std::filesystem::path& d) {
-         std::filesystem::create_symlink(d / "hop", d / "vn.ini");
-         std::filesystem::create_symlink(d / "store" / "real.ini", d / "hop");
-         return real_file(d, 0644);
-       },
-       0644, false},
-      {"mode 0600",
-       [&](const std::filesystem::path& d) {
-         const auto file = real_file(d, 0600);
-         std::filesystem::rename(file, d / "vn.ini");
-         return d / "vn.ini";
-       },
-       0600, false},
-      {"read-only (0444)",
-       [&](const std::filesystem::path& d) {
-         const auto file = real_file(d, 0444);
-         std::filesystem::rename(file, d / "vn.ini");
-         return d / "vn.ini";
-       },
-       0444, true},
+      {"a relative link", Place::behind_a_relative_link, 0644},
+      {"a chain of two links", Place::behind_two_links, 0644},
+      {"mode 0600", Place::the_path_itself, 0600},
+      {"read-only (0444)", Place::the_path_itself, 0444},
   };
   for (const Case& c : cases) {
     TempDir dir;
-    const auto file = c.make(dir.path());
-    const bool was_link = std::filesystem::is_symlink(dir.path() / "vn.ini");
+    std::filesystem::create_directory(dir.path() / "store");
+    const auto file = c.place == Place::the_path_itself ? dir.path() / "vn.ini" : dir.path() / "store" / "real.ini";
+    std::ofstream(file) << "; mine\n[score]\nhighscore=3\n";
+    ::chmod(file.c_str(), c.mode);
+    if (c.place == Place::behind_a_relative_link) std::filesystem::create_symlink("store/real.ini", dir.path() / "vn.ini");
+    if (c.place == Place::behind_two_links) {
+      std::filesystem::create_symlink(dir.path() / "hop", dir.path() / "vn.ini");
+      std::filesystem::create_symlink(file, dir.path() / "hop");
+    }
+    const bool read_only = (c.mode & 0222) == 0;
     ::testing::internal::CaptureStderr();
     double high = 0;
     {
@@ -304,14 +282,14 @@ TEST(Hardening, ASaveKeepsTheLinkAndTheModeAndLeavesAReadOnlyFile) {
     }
     const std::string said = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(high, 6) << c.what;
-    EXPECT_EQ(std::filesystem::is_symlink(dir.path() / "vn.ini"), was_link) << c.what;
+    EXPECT_EQ(std::filesystem::is_symlink(dir.path() / "vn.ini"), c.place != Place::the_path_itself) << c.what;
     const std::string text = slurp(file);
-    EXPECT_EQ(read_highscore(text), c.read_only ? 3 : 6) << c.what;
+    EXPECT_EQ(read_highscore(text), read_only ? 3 : 6) << c.what;
     EXPECT_TRUE(text.starts_with("; mine\n")) << c.what;
     struct stat info {};
     ASSERT_EQ(::stat(file.c_str(), &info), 0) << c.what;
     EXPECT_EQ(info.st_mode & 07777, c.mode) << c.what;
-    if (c.read_only) {
+    if (read_only) {
       EXPECT_NE(said.find("is read-only"), std::string::npos) << said;
       EXPECT_NE(said.find("keeps its progress in memory"), std::string::npos) << said;
       EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << "one line for the run, not one a win: " << said;
