@@ -16,7 +16,9 @@ inline constexpr int max_toml_nesting = 8;
 
 // The 1-based line where something in `text` first nests deeper than `max_depth` levels
 // (a key's parts, its table header's and the arrays and inline tables around it counted
-// together); nothing when all of it stays within.
+// together); nothing when all of it stays within. A header that reaches into an earlier
+// array of tables ([[a]], then [[a.b]]) adds a level per array it passes that is not
+// counted here, so the parser's tree may nest up to twice `max_depth`: still a few levels.
 std::optional<std::size_t> line_nesting_too_deep(std::string_view text, int max_depth = max_toml_nesting);
 
 }  // namespace taveru
