@@ -48,7 +48,8 @@ ContentWatch::Snapshot ContentWatch::look() const {
   Snapshot files;
   std::error_code ec;
   // A file that vanishes while it is looked at is simply not in this look.
-  for (fs::recursive_directory_iterator it(dir_, ec), end; !ec && it != end; it.increment(ec)) {
+  for (fs::recursive_directory_iterator it(dir_, fs::directory_options::skip_permission_denied, ec), end;
+       !ec && it != end; it.increment(ec)) {
     if (it->path().extension() != ".toml") continue;
     std::error_code file_ec;
     if (!it->is_regular_file(file_ec)) continue;

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-namespace taveru::app {
+#include "engine/escaped_text.hpp"
 
-inline constexpr std::size_t quoted_characters = 80;
+namespace taveru::app {
 
 // `text` in single quotes, cut to quoted_characters code points (with "…" when cut).
 std::string quote_input(std::string_view text);

@@ -163,7 +163,7 @@ int run_loop(Session& s, const Options& o, Replay* replay, std::ostream& out, st
       if (shot.frame != frame) continue;
       std::string why;
       if (!save_screenshot(game.draw_list(), *s.fonts, *s.images, shot.file, 1024, 680, &why)) {
-        err << "SCREENSHOT: [" << shot.file.string() << "] not written: " << why << '\n';
+        err << "SCREENSHOT: [" << escaped_text(shot.file.string()) << "] not written: " << why << '\n';
         result = exit_bad_data;
       }
     }
@@ -180,7 +180,7 @@ int run_loop(Session& s, const Options& o, Replay* replay, std::ostream& out, st
   }
   for (const auto& shot : o.screenshots) {
     if (shot.frame <= game.frame()) continue;
-    err << "SCREENSHOT: [" << shot.file.string() << "] not written: the run ended at frame " << game.frame()
+    err << "SCREENSHOT: [" << escaped_text(shot.file.string()) << "] not written: the run ended at frame " << game.frame()
         << ", before frame " << shot.frame << '\n';
     result = exit_bad_data;
   }
@@ -209,12 +209,12 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     std::string why;
     const auto text = read_file(*o.replay, &why);
     if (!text) {
-      err << "taveru: cannot read replay file '" << o.replay->string() << "': " << why << '\n';
+      err << "taveru: cannot read replay file " << quote_input(o.replay->string()) << ": " << why << '\n';
       return exit_usage;
     }
     auto parsed_replay = Replay::parse(*text);
     if (auto* message = std::get_if<std::string>(&parsed_replay)) {
-      err << "taveru: " << o.replay->string() << ": " << *message << '\n';
+      err << "taveru: " << quote_input(o.replay->string()) << ": " << *message << '\n';
       return exit_usage;
     }
     replay = std::make_unique<Replay>(std::get<Replay>(std::move(parsed_replay)));
@@ -244,7 +244,8 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     return exit_bad_data;
   }
   if (!assets_usable(err)) return exit_bad_data;
-  for (const auto& e : s.data.errors) err << "ASSETS: " << e << '\n';
+  // Asset lines name files and keys of the assets folder: escaped, as any text from a file.
+  for (const auto& e : s.data.errors) err << "ASSETS: " << escaped_text(e, 4 * quoted_characters) << '\n';
   const auto folder = progress_folder(o, err);
   if (!folder) return exit_usage;
 

@@ -26,6 +26,10 @@ int write_story_maps(const content::ContentTable& table, const fs::path& dir, st
   std::vector<std::pair<fs::path, std::string>> files;
   for (const auto& map : maps) files.emplace_back(dir / story::story_map_file(map.episode), story::story_map_svg(map, table));
   files.emplace_back(dir / "index.html", story::story_map_index(maps, table));
+  // What a killed run left half written goes first, as it does beside vn.ini.
+  int stale = 0;
+  for (const auto& file : files) stale += remove_stale_temporaries(file.first);
+  if (stale > 0) err << "taveru: removed " << stale << " temporary file(s) left by an interrupted --story-map\n";
   for (const auto& [file, text] : files) {
     std::string why;
     if (!write_file_atomically(file, text, &why)) {

@@ -3,14 +3,13 @@
 #include "content/bonus_loader.hpp"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string_view>
 
 #include <toml++/toml.h>
 
 #include "content/bonus_checks.hpp"
+#include "content/content_file.hpp"
 #include "engine/utf8.hpp"
 
 namespace taveru::content {
@@ -100,18 +99,20 @@ class BonusReader {
 
 void BonusReader::load_file(const fs::path& dir, const FileSchema& file) {
   file_ = std::string(file.file);
+  const fs::path path = dir / file.file;
   std::error_code ec;
-  if (!fs::is_regular_file(dir / file.file, ec)) return add("file", "missing (or not a regular file)");
-  std::ifstream in(dir / file.file, std::ios::binary);
-  if (!in) return add("file", "cannot be read");
+  if (!fs::exists(path, ec) && !ec) return add("file", "missing");
+  FileRefusal refusal;
+  const std::optional<std::string> bytes = read_content_file(path, refusal);
+  if (!bytes) return add(refusal.key, refusal.rule);
   ++out_.files;
-  load_bytes(file, std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()},
-             (dir / file.file).string());
+  load_bytes(file, *bytes, path.string());
 }
 
 void BonusReader::load_bytes(const FileSchema& file, const std::string& bytes, const std::string& where) {
   file_ = std::string(file.file);
   if (!utf8::is_valid(bytes)) return add("file", "invalid UTF-8");
+  if (const auto refusal = refuse_before_parsing(bytes)) return add(refusal->key, refusal->rule);
   toml::table root;
   try {
     root = toml::parse(bytes, where);

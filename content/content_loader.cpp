@@ -3,8 +3,6 @@
 #include "content/content_loader.hpp"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <optional>
 #include <string_view>
@@ -14,6 +12,8 @@
 #include <toml++/toml.h>
 
 #include "content/content_checks.hpp"
+#include "content/content_file.hpp"
+#include "engine/escaped_text.hpp"
 #include "engine/utf8.hpp"
 
 namespace taveru::content {
@@ -22,19 +22,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A rule is a sentence of ours, longer than a key, with at most a short quote in it.
+constexpr std::size_t longest_rule = 3 * quoted_characters;
+
 // A folder's own name, also when the path ends in a separator.
 std::string folder_name(const fs::path& dir) {
   fs::path p = dir.lexically_normal();
   if (p.filename().empty()) p = p.parent_path();
   return p.filename().string();
-}
-
-std::optional<std::string> read_bytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) return std::nullopt;
-  return bytes;
 }
 
 // 1-based line of the first byte sequence that is not well-formed UTF-8 (0 when all are).
@@ -103,11 +98,11 @@ class Loader {
   void load_bytes(const fs::path& path, const std::string& bytes);
   void require(const std::string& folder, const std::vector<int>& episodes);
   ContentTable finish() { return builder_.build(); }
-
- private:
   void add(const std::string& file, std::string key, std::string rule) {
     out_.push_back({file, std::move(key), std::move(rule)});
   }
+
+ private:
   std::optional<int> read_episode(const std::string& file, const fs::path& path, const toml::table& root);
   void read_scenes(const std::string& file, const toml::table& scenes, std::optional<int> episode,
                    EpisodeCells& cells);
@@ -119,8 +114,9 @@ class Loader {
 };
 
 void Loader::load_file(const fs::path& path) {
-  const std::optional<std::string> bytes = read_bytes(path);
-  if (!bytes) return add(path.filename().string(), "file", "cannot be read");
+  FileRefusal refusal;
+  const std::optional<std::string> bytes = read_content_file(path, refusal);
+  if (!bytes) return add(path.filename().string(), refusal.key, refusal.rule);
   load_bytes(path, *bytes);
 }
 
@@ -130,6 +126,7 @@ void Loader::load_bytes(const fs::path& path, const std::string& bytes) {
   if (const std::size_t line = first_bad_utf8_line(bytes)) {
     return add(file, "line " + std::to_string(line), "invalid UTF-8");
   }
+  if (const auto refusal = refuse_before_parsing(bytes)) return add(file, refusal->key, refusal->rule);
 
   toml::table root;
   try {
@@ -248,7 +245,11 @@ void Loader::require(const std::string& folder, const std::vector<int>& episodes
 
 }  // namespace
 
-std::string Violation::to_string() const { return file + ": " + key + ": " + rule; }
+// The file's name and the key come from the writer's folder and file, so they are escaped
+// and cut like any quoted input; a rule is ours but may quote the file, so it is escaped too.
+std::string Violation::to_string() const {
+  return escaped_text(file) + ": " + escaped_text(key) + ": " + escaped_text(rule, longest_rule);
+}
 
 LoadResult load_episode_content(const fs::path& episodes_dir, const LoadOptions& options) {
   LoadResult result;
@@ -258,7 +259,13 @@ LoadResult load_episode_content(const fs::path& episodes_dir, const LoadOptions&
   std::vector<fs::path> files;
   std::error_code error;
   for (fs::directory_iterator it(episodes_dir, error), end; !error && it != end; it.increment(error)) {
-    if (it->is_regular_file() && is_episode_file(it->path())) files.push_back(it->path());
+    if (!is_episode_file(it->path())) continue;
+    // A link that loops or leads where we may not look is named, and the rest still load.
+    std::error_code entry_error;
+    const std::string name = it->path().filename().string();
+    if (it->is_regular_file(entry_error)) files.push_back(it->path());
+    else if (entry_error) loader.add(name, "file", "cannot be examined: " + entry_error.message());
+    else loader.add(name, "file", "is not a regular file");
   }
   if (error) {
     result.violations.push_back({folder, "folder", "cannot be read: " + error.message()});

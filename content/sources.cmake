@@ -2,6 +2,7 @@
 # engine/utf8.cpp is listed here because the content checks count in code points.
 set(TAVERU_CONTENT_SOURCES
   content/content_table.cpp
+  content/content_file.cpp
   content/content_loader.cpp
   content/content_checks.cpp
   content/content_dump.cpp

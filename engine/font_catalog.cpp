@@ -5,6 +5,9 @@
 
 #include <system_error>
 
+#include "engine/regular_file.hpp"
+#include "engine/toml_nesting.hpp"
+
 namespace taveru {
 
 namespace {
@@ -66,14 +69,20 @@ FontCatalog load_font_catalog(const std::filesystem::path& assets_dir, std::vect
   const std::string where = file.string();
   FontCatalog catalog;
 
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec)) {
-    errors.push_back(where + ": (file): cannot be read");
+  std::string why;
+  const auto text = read_regular_file(file, max_read_bytes, &why);
+  if (!text) {
+    errors.push_back(where + ": (file): cannot be read: " + why);
+    return catalog;
+  }
+  if (const auto line = line_nesting_too_deep(*text)) {
+    errors.push_back(where + ": line " + std::to_string(*line) + ": tables and keys nest deeper than " +
+                     std::to_string(max_toml_nesting) + " levels");
     return catalog;
   }
   toml::table root;
   try {
-    root = toml::parse_file(where);
+    root = toml::parse(*text, where);
   } catch (const toml::parse_error& e) {
     errors.push_back(where + ": line " + std::to_string(e.source().begin.line) + ": " + std::string(e.description()));
     return catalog;

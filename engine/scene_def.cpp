@@ -4,10 +4,10 @@
 #include <toml++/toml.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 #include "engine/object_registry.hpp"
+#include "engine/regular_file.hpp"
+#include "engine/toml_nesting.hpp"
 
 namespace taveru {
 
@@ -111,23 +111,34 @@ void SceneTable::load_layouts(const std::filesystem::path& dir, const ObjectRegi
     errors.push_back(dir.string() + ": scene layout folder missing");
     return;
   }
-  for (const auto& file : std::filesystem::directory_iterator(dir, ec)) {
-    if (file.path().extension() != ".toml") continue;
-    const std::string scene = file.path().stem().string();
-    const std::string fname = "scenes/" + file.path().filename().string();
-    auto it = scenes_.find(scene);
-    if (it == scenes_.end()) {
+  for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::filesystem::path& file = it->path();
+    if (file.extension() != ".toml") continue;
+    const std::string scene = file.stem().string();
+    const std::string fname = "scenes/" + file.filename().string();
+    auto found = scenes_.find(scene);
+    if (found == scenes_.end()) {
       errors.push_back(fname + ": scene: no scene of that name");
       continue;
     }
-    std::ifstream in(file.path(), std::ios::binary);
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (auto def = read_layout(scene, fname, text, objects, errors)) it->second = std::move(*def);
+    std::string why;
+    const auto text = read_regular_file(file, max_read_bytes, &why);
+    if (!text) {
+      errors.push_back(fname + ": file: " + why);
+      continue;
+    }
+    if (auto def = read_layout(scene, fname, *text, objects, errors)) found->second = std::move(*def);
   }
+  if (ec) errors.push_back(dir.string() + ": scene layout folder cannot be read: " + ec.message());
 }
 
 std::optional<SceneDef> read_layout(const std::string& scene, const std::string& fname, std::string_view text,
                                     const ObjectRegistry& objects, std::vector<std::string>& errors) {
+  if (const auto line = line_nesting_too_deep(text)) {
+    errors.push_back(fname + ": line " + std::to_string(*line) + ": tables and keys nest deeper than " +
+                     std::to_string(max_toml_nesting) + " levels");
+    return std::nullopt;
+  }
   toml::table parsed;
   try {
     parsed = toml::parse(text, fname);

@@ -1,13 +1,16 @@
 set(TAVERU_ENGINE_SOURCES
   engine/ads.cpp
   engine/effects.cpp
+  engine/escaped_text.cpp
   engine/game.cpp
   engine/instance.cpp
   engine/link_opener.cpp
   engine/message_box.cpp
   engine/object_registry.cpp
+  engine/regular_file.cpp
   engine/scene_def.cpp
   engine/text_layout.cpp
+  engine/toml_nesting.cpp
   engine/text_layout_cache.cpp
   engine/trace.cpp
   engine/value.cpp

@@ -3,14 +3,18 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string_view>
 #include <system_error>
+
+#include <unistd.h>
+
+#include "engine/regular_file.hpp"
 
 namespace taveru {
 
@@ -143,8 +147,9 @@ std::optional<SpriteDef> load_sprite(const std::filesystem::path& folder, std::v
   const std::string name = folder.filename().string();
   std::map<int, std::filesystem::path> found;
   std::error_code ec, entry_ec;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-    if (!entry.is_regular_file(entry_ec) || entry.path().extension() != ".svg") continue;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::filesystem::directory_entry& entry = *it;
+    if (entry.path().extension() != ".svg" || !entry.is_regular_file(entry_ec)) continue;
     if (const auto n = frame_number(entry.path())) {
       found.emplace(*n, entry.path());
     } else {
@@ -189,11 +194,18 @@ std::optional<SpriteDef> load_sprite(const std::filesystem::path& folder, std::v
 }  // namespace
 
 bool read_svg_size(const std::filesystem::path& file, double& width, double& height) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return false;
+  const int fd = open_regular_file(file);
+  if (fd < 0) return false;
   std::string head(svg_head_bytes, '\0');
-  in.read(head.data(), static_cast<std::streamsize>(head.size()));
-  head.resize(static_cast<std::size_t>(in.gcount()));
+  std::size_t got = 0;
+  while (got < head.size()) {
+    const ssize_t n = ::read(fd, head.data() + got, head.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  head.resize(got);
 
   const auto attributes = root_svg_attributes(head);
   if (!attributes) return false;
@@ -234,8 +246,8 @@ bool read_svg_size(const std::filesystem::path& file, double& width, double& hei
 void SpriteCatalog::load(const std::filesystem::path& sprites_dir, std::vector<std::string>& errors) {
   std::error_code ec, entry_ec;
   std::vector<std::filesystem::path> folders;
-  for (const auto& entry : std::filesystem::directory_iterator(sprites_dir, ec)) {
-    if (entry.is_directory(entry_ec)) folders.push_back(entry.path());
+  for (std::filesystem::directory_iterator it(sprites_dir, ec), end; !ec && it != end; it.increment(ec)) {
+    if (it->is_directory(entry_ec)) folders.push_back(it->path());
   }
   if (ec) {
     errors.push_back(sprites_dir.string() + ": (folder): cannot be read: " + ec.message());

@@ -142,56 +142,68 @@ std::string set_ini_value(std::string_view text, std::string_view section, std::
 }
 
 std::optional<std::string> read_file(const std::filesystem::path& file, std::string* error) {
-  const auto fail = [&](const std::string& why) -> std::optional<std::string> {
-    if (error) *error = why;
-    return std::nullopt;
-  };
-  // Opened without waiting, so a pipe with no writer cannot hold the start up; only a
-  // regular file is read at all.
-  const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return fail(std::strerror(errno));
-  struct stat info {};
-  if (::fstat(fd, &info) != 0) {
-    const int e = errno;
-    ::close(fd);
-    return fail(std::strerror(e));
-  }
-  if (!S_ISREG(info.st_mode)) {
-    ::close(fd);
-    return fail(S_ISDIR(info.st_mode) ? "is a directory" : "is not a regular file");
-  }
-  std::string text;
-  char buffer[64 * 1024];
-  while (true) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      const int e = errno;
-      ::close(fd);
-      return fail(std::string("read failed: ") + std::strerror(e));
-    }
-    if (n == 0) break;
-    text.append(buffer, static_cast<std::size_t>(n));
-    if (text.size() > max_file_bytes) {
-      ::close(fd);
-      return fail("is larger than " + std::to_string(max_file_bytes / 1024) + " KiB");
-    }
-  }
-  ::close(fd);
-  return text;
+  return read_regular_file(file, max_file_bytes, error);
 }
 
+std::optional<std::filesystem::path> save_target(std::filesystem::path file, std::string* error) {
+  // As many links as the system itself follows before it gives up.
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat info {};
+    if (::lstat(file.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return file;
+    std::error_code ec;
+    const std::filesystem::path to = std::filesystem::read_symlink(file, ec);
+    if (ec) {
+      if (error) *error = "cannot follow the link: " + ec.message();
+      return std::nullopt;
+    }
+    file = to.is_absolute() ? to : file.parent_path() / to;
+  }
+  if (error) *error = std::strerror(ELOOP);
+  return std::nullopt;
+}
+
+namespace {
+
+// A new temporary file beside `target`, never one that was there already: whatever
+// stands at our name (a planted link, a file of a killed run of ours) is taken away first,
+// and a link that appears in between makes the open fail instead of being followed.
+int create_temporary(const std::filesystem::path& temp) {
+  constexpr int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+  int fd = ::open(temp.c_str(), flags, 0644);
+  if (fd < 0 && errno == EEXIST && ::unlink(temp.c_str()) == 0) fd = ::open(temp.c_str(), flags, 0644);
+  return fd;
+}
+
+}  // namespace
+
 bool write_file_atomically(const std::filesystem::path& file, std::string_view text, std::string* error) {
-  const std::filesystem::path temp = file.string() + ".tmp-" + std::to_string(::getpid());
+  const auto target = save_target(file, error);
+  if (!target) return false;
+  // What the user set on the file stays: its mode, and a read-only file is not replaced.
+  struct stat old {};
+  const bool existed = ::stat(target->c_str(), &old) == 0;
+  if (existed && !S_ISREG(old.st_mode)) {
+    if (error) *error = S_ISDIR(old.st_mode) ? "is a directory" : "is not a regular file";
+    return false;
+  }
+  if (existed && (old.st_mode & 0222) == 0) {
+    if (error) *error = "is read-only";
+    return false;
+  }
+  const std::filesystem::path temp = target->string() + ".tmp-" + std::to_string(::getpid());
   const auto fail = [&](const char* what) {
     if (error) *error = std::string(what) + ": " + std::strerror(errno);
     ::unlink(temp.c_str());
     return false;
   };
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  const int fd = create_temporary(temp);
   if (fd < 0) {
     if (error) *error = std::string("cannot create temporary file: ") + std::strerror(errno);
     return false;
+  }
+  if (existed && ::fchmod(fd, old.st_mode & 07777) != 0) {
+    ::close(fd);
+    return fail("keeping the file's mode");
   }
   std::size_t written = 0;
   while (written < text.size()) {
@@ -208,11 +220,14 @@ bool write_file_atomically(const std::filesystem::path& file, std::string_view t
     return fail("flush");
   }
   if (::close(fd) != 0) return fail("close");
-  if (std::rename(temp.c_str(), file.c_str()) != 0) return fail("rename");
+  if (std::rename(temp.c_str(), target->c_str()) != 0) return fail("rename");
   return true;
 }
 
-int remove_stale_temporaries(const std::filesystem::path& file) {
+int remove_stale_temporaries(const std::filesystem::path& link_or_file) {
+  const auto target = save_target(link_or_file);
+  if (!target) return 0;
+  const std::filesystem::path& file = *target;
   const std::string prefix = file.filename().string() + ".tmp-";
   std::error_code ec;
   std::vector<std::filesystem::path> stale;

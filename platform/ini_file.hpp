@@ -15,6 +15,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "engine/regular_file.hpp"
+
 namespace taveru {
 
 struct IniDocument {
@@ -34,16 +36,21 @@ IniDocument parse_ini(std::string_view text);
 std::string set_ini_value(std::string_view text, std::string_view section, std::string_view key, std::string_view value);
 
 // Files larger than this are not read: no file of the game's comes near it.
-inline constexpr std::size_t max_file_bytes = 1024 * 1024;
+inline constexpr std::size_t max_file_bytes = max_read_bytes;
 
 // Reads a whole regular file of at most max_file_bytes; nothing (with `error` saying why in
 // a few words) for a folder, a device, a pipe, a larger file or an unreadable one.
 std::optional<std::string> read_file(const std::filesystem::path& file, std::string* error = nullptr);
-// Replaces `file` with `text` through a flushed temporary file and a rename.
+// Where a write to `file` lands: `file` itself, or when it is a symbolic link the file at
+// the end of its links (which need not exist yet). Nothing, with `error`, for a link loop.
+std::optional<std::filesystem::path> save_target(std::filesystem::path file, std::string* error = nullptr);
+// Replaces `file` with `text` through a flushed temporary file and a rename. A link is
+// followed and stays a link; the file keeps its mode; a file with no write permission, a
+// folder, a pipe or a device at the target is refused and left as it is. The temporary
+// ("<target>.tmp-<pid>") is always a new file: nothing planted at its name is followed.
 bool write_file_atomically(const std::filesystem::path& file, std::string_view text, std::string* error = nullptr);
-// The temporary files write_file_atomically makes for `file` ("<file>.tmp-<pid>") whose
-// process is gone: what a kill in the middle of a save leaves behind. Removes them and
-// says how many there were.
+// The temporary files write_file_atomically makes for `file` whose process is gone: what a
+// kill in the middle of a save leaves behind. Removes them and says how many there were.
 int remove_stale_temporaries(const std::filesystem::path& file);
 
 }  // namespace taveru

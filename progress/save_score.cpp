@@ -5,7 +5,9 @@
 #include "progress/save_score.hpp"
 
 #include <cstdio>
+#include <string>
 
+#include "engine/escaped_text.hpp"
 #include "engine/game.hpp"
 #include "progress/progress_file.hpp"
 #include "shell/menu_controller.hpp"
@@ -16,16 +18,16 @@ namespace taveru {
 namespace {
 
 void warn(const ProgressStorage& storage, const std::string& what) {
-  std::fprintf(stderr, "PROGRESS: [%s] %s\n", storage.where().c_str(), what.c_str());
+  std::fprintf(stderr, "PROGRESS: [%s] %s\n", escaped_text(storage.where(), 4 * quoted_characters).c_str(),
+               what.c_str());
 }
 
-// Say so when an edited file holds a value the menu cannot go on from (0 is a first run),
-// since the game itself will not.
+// Say so when an edited file holds a value the menu cannot go on from (0 is a first run;
+// a negative or broken number is not), since the game itself will not.
 void check_saved_value(const ProgressStorage& file, double saved) {
-  if (saved > 0 && !MenuController::goes_on_from(saved)) {
-    warn(file, "highscore is " + format_number(saved) +
-                   ", which the menu cannot go on from; set it to a whole number from 0 to 16, or delete the file"
-                   " to start afresh");
+  if (saved != 0 && !MenuController::goes_on_from(saved)) {
+    warn(file, "highscore is " + format_number(saved) + ", which the menu cannot go on from; set it to a whole number from 0 to " +
+                   std::to_string(MenuController::highest_progress) + ", or delete the file to start afresh");
   }
 }
 
@@ -74,10 +76,13 @@ void SaveScore::on_step(Game& game) {
     keep_in_memory(file, why);
     return;
   }
-  if (file.save(write_highscore(*old_text, g.highN), why))
+  if (file.save(write_highscore(*old_text, g.highN), why)) {
     game.trace_event("save", "highscore=" + format_number(g.highN));
-  else
-    warn(file, "could not be saved: " + why);
+    return;
+  }
+  // A read-only file or folder stays so for the run: one line, not one for every win.
+  kept_in_memory_ = true;
+  warn(file, "could not be saved (" + why + "); this run keeps its progress in memory and leaves the file as it is");
 }
 
 }  // namespace taveru

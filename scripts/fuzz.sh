@@ -11,7 +11,7 @@ scripts/install_deps.sh
 cmake --preset fuzz > /dev/null
 cmake --build --preset fuzz -j"$(nproc)" > /dev/null
 mkdir -p build/fuzz/crashes
-for harness in replay ini content layout settings; do
+for harness in replay ini content layout settings nesting; do
   scratch=$(mktemp -d)
   log=build/fuzz/$harness.log
   if ! SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy build/fuzz/tests/fuzz/${harness}_fuzz "$scratch" \

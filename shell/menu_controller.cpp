@@ -88,7 +88,7 @@ void MenuController::on_timer(Game& game, int timer) {
 
 bool MenuController::goes_on_from(double high) {
   const auto whole = Value(high).whole();
-  return whole && *whole >= 1 && *whole <= 20;
+  return whole && *whole >= 1 && *whole <= highest_progress;
 }
 
 void MenuController::enter_chapter_select(Game& game) {

@@ -23,6 +23,8 @@ class MenuController final : public Instance {
   // to 20. Anything else is possible only through an edited progress file, and the menu
   // then stays where it is.
   static bool goes_on_from(double high);
+  // The highest progress goes_on_from accepts.
+  static constexpr int highest_progress = 20;
 
   int mulai = 0;      // taps are accepted
   int run_mulai = 0;  // an accepted tap has been released

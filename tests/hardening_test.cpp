@@ -9,9 +9,11 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "app/runner.hpp"
+#include "content/content_loader.hpp"
 #include "program_run.hpp"
 #include "platform/ini_file.hpp"
 #include "progress/progress_file.hpp"
@@ -186,6 +188,11 @@ TEST(Hardening, BadRunsExitWithOneClearLine) {
       {{"--frames", huge}, app::exit_usage, "--frames needs a whole number"},
       {{"--" + huge}, app::exit_usage, "unknown option"},
       {{"--replay", replay("bytes.txt", "1 tap\xff\xfe 2\n5 pr\xc3\n")}, app::exit_usage, "line 1"},
+      {{"--replay", replay("inf.txt", "3 press inf 10\n")}, app::exit_usage, "replay line 1: expected press <x> <y>"},
+      {{"--replay", replay("nan.txt", "3 tap 10 nan\n")}, app::exit_usage, "replay line 1: expected tap <x> <y>"},
+      {{"--replay", replay("minus_inf.txt", "\n3 release -infinity 1 0\n")}, app::exit_usage,
+       "replay line 2: expected release <x> <y>"},
+      {{"--frames", "5", "--screenshot", "5:" + pipe.string()}, app::exit_bad_data, "not written: is not a regular file"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> args = {"--headless"};
@@ -212,7 +219,7 @@ TEST(Hardening, AReplayTargetThatIsNotThereIsNamedOnStderr) {
 }
 
 TEST(Hardening, ASavedValueTheMenuCannotGoOnFromIsNamedAtStart) {
-  for (const char* value : {"25", "2.5"}) {
+  for (const char* value : {"25", "2.5", "-1", "-0.5", "21"}) {
     TempDir dir;
     std::ofstream(dir.path() / "vn.ini") << "[score]\nhighscore=" << value << "\n";
     ::testing::internal::CaptureStderr();
@@ -221,7 +228,100 @@ TEST(Hardening, ASavedValueTheMenuCannotGoOnFromIsNamedAtStart) {
     EXPECT_EQ(r.code, 0);
     EXPECT_NE(said.find(std::string("highscore is ") + value + ", which the menu cannot go on from"), std::string::npos)
         << said;
+    EXPECT_NE(said.find("a whole number from 0 to 20,"), std::string::npos) << "the range the menu takes: " << said;
   }
+  // The menu goes on from every whole number up to 20, so those are no mistake.
+  for (const char* value : {"0", "1", "16", "17", "20"}) {
+    TempDir dir;
+    std::ofstream(dir.path() / "vn.ini") << "[score]\nhighscore=" << value << "\n";
+    ::testing::internal::CaptureStderr();
+    const Outcome r = invoke({"--headless", "--frames", "3", "--data-dir", dir.path().string()});
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(said.find("highscore is"), std::string::npos) << value << ": " << said;
+  }
+}
+
+// A vn.ini the user has linked elsewhere or given its own mode: a save changes the
+// value and nothing else the user set, and a file the user made read-only stays as it is.
+TEST(Hardening, ASaveKeepsTheLinkAndTheModeAndLeavesAReadOnlyFile) {
+  enum class Place { the_path_itself, behind_a_relative_link, behind_two_links };
+  struct Case {
+    const char* what;
+    Place place;
+    mode_t mode;
+  };
+  const Case cases[] = {
+      {"a relative link", Place::behind_a_relative_link, 0644},
+      {"a chain of two links", Place::behind_two_links, 0644},
+      {"mode 0600", Place::the_path_itself, 0600},
+      {"read-only (0444)", Place::the_path_itself, 0444},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    std::filesystem::create_directory(dir.path() / "store");
+    const auto file = c.place == Place::the_path_itself ? dir.path() / "vn.ini" : dir.path() / "store" / "real.ini";
+    std::ofstream(file) << "; mine\n[score]\nhighscore=3\n";
+    ::chmod(file.c_str(), c.mode);
+    if (c.place == Place::behind_a_relative_link) std::filesystem::create_symlink("store/real.ini", dir.path() / "vn.ini");
+    if (c.place == Place::behind_two_links) {
+      std::filesystem::create_symlink(dir.path() / "hop", dir.path() / "vn.ini");
+      std::filesystem::create_symlink(file, dir.path() / "hop");
+    }
+    const bool read_only = (c.mode & 0222) == 0;
+    ::testing::internal::CaptureStderr();
+    double high = 0;
+    {
+      GameHarness h(dir.path());
+      h.step(1);
+      h.g().skorN = 5;
+      h.step(1);
+      h.g().skorN = 6;  // a second win in the same run
+      h.step(1);
+      high = h.g().highN;
+    }
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(high, 6) << c.what;
+    EXPECT_EQ(std::filesystem::is_symlink(dir.path() / "vn.ini"), c.place != Place::the_path_itself) << c.what;
+    const std::string text = slurp(file);
+    EXPECT_EQ(read_highscore(text), read_only ? 3 : 6) << c.what;
+    EXPECT_TRUE(text.starts_with("; mine\n")) << c.what;
+    struct stat info {};
+    ASSERT_EQ(::stat(file.c_str(), &info), 0) << c.what;
+    EXPECT_EQ(info.st_mode & 07777, c.mode) << c.what;
+    if (read_only) {
+      EXPECT_NE(said.find("is read-only"), std::string::npos) << said;
+      EXPECT_NE(said.find("keeps its progress in memory"), std::string::npos) << said;
+      EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << "one line for the run, not one a win: " << said;
+    } else {
+      EXPECT_EQ(said, "") << c.what;
+    }
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.path()))
+      EXPECT_EQ(entry.path().string().find(".tmp-"), std::string::npos) << c.what << ": " << entry.path();
+  }
+}
+
+// A content entry that leads into a folder the game may not look into is one line, and
+// the other files still load.
+TEST(Hardening, AContentLinkIntoAnUnreadableFolderIsOneLine) {
+  TempDir dir;
+  copy_shipped_content(dir.path());
+  const auto locked = dir.path() / "locked";
+  std::filesystem::create_directory(locked);
+  std::filesystem::rename(dir.path() / "episodes" / "ep05.toml", locked / "ep05.toml");
+  std::filesystem::create_symlink(locked / "ep05.toml", dir.path() / "episodes" / "ep05.toml");
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.path()))
+    ::chmod(entry.path().c_str(), entry.is_directory() ? 0755 : 0644);
+  ::chmod(dir.path().c_str(), 0755);
+  ::chmod(locked.c_str(), 0700);
+  const bool named = as_ordinary_user([&] {
+    const auto loaded = content::load_episode_content(dir.path() / "episodes");
+    std::size_t ep05 = 0;
+    for (const auto& v : loaded.violations)
+      if (v.to_string().starts_with("ep05.toml: file: cannot be examined: Permission denied")) ++ep05;
+    return ep05 == 1 && loaded.files == 14;
+  });
+  EXPECT_TRUE(named);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -371,6 +373,34 @@ TEST_F(PlatformSdl, FontTableMistakesAreNamedAndABrokenFontStillMeasures) {
   EXPECT_DOUBLE_EQ(fonts.text_width("not_a_font", "ab…"), 15);
   EXPECT_GT(fonts.line_height("not_a_font"), 10);
   EXPECT_FALSE(fonts.has_glyph("not_a_font", U'a'));
+}
+
+// A pipe put in place of a font, a picture or a sound: opened without waiting for a
+// writer, refused with a line, and the rest goes on (the font measures, nothing is drawn).
+TEST_F(PlatformSdl, PipesInPlaceOfAFontAPictureOrASoundAreRefusedWithoutWaiting) {
+  const fs::path dir = fs::temp_directory_path() / ("taveru-pipes-" + std::to_string(::getpid()));
+  fs::create_directories(dir / "sounds");
+  for (const fs::path& pipe : {dir / "font.ttf", dir / "picture.svg", dir / "sounds" / "sound_mh2.wav"})
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0) << pipe;
+
+  testing::internal::CaptureStderr();
+  {
+    SdlFonts fonts(FontCatalog{{FontDef{"piped", dir / "font.ttf", 20}}});
+    EXPECT_DOUBLE_EQ(fonts.text_width("piped", "abc"), 30) << "measured as a font that could not be opened";
+    SpriteCatalog sprites;
+    sprites.add({"piped", {dir / "picture.svg"}, 10, 10, 5, 5});
+    SurfaceTarget target;
+    SdlImages images(sprites);
+    EXPECT_EQ(images.frame(target.renderer, *sprites.find("piped"), 0, 1.0), nullptr);
+    const auto audio = SdlAudio::open(dir / "sounds");
+  }
+  const std::string said = testing::internal::GetCapturedStderr();
+  for (const char* file : {"font.ttf", "picture.svg", "sound_mh2.wav"}) {
+    const auto at = said.find(file);
+    ASSERT_NE(at, std::string::npos) << file << " is named: " << said;
+    EXPECT_NE(said.find("is not a regular file", at), std::string::npos) << file << ": " << said;
+  }
+  fs::remove_all(dir);
 }
 
 TEST(SvgSize, ReadsTheRootElementOnly) {

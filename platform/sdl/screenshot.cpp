@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "platform/ini_file.hpp"
 #include "platform/sdl/draw_list_renderer.hpp"
 
 namespace taveru {
@@ -13,6 +14,30 @@ namespace {
 bool fail(std::string* error, const std::string& what) {
   if (error) *error = what + ": " + SDL_GetError();
   return false;
+}
+
+// An SDL stream that appends whatever is written to it to `out`; it frees itself on close.
+SDL_RWops* string_sink(std::string& out) {
+  SDL_RWops* rw = SDL_AllocRW();
+  if (rw == nullptr) return nullptr;
+  rw->type = SDL_RWOPS_UNKNOWN;
+  rw->hidden.unknown.data1 = &out;
+  rw->size = [](SDL_RWops* self) -> Sint64 { return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size()); };
+  rw->seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64 {
+    // Only "where am I" is answered; the encoder writes straight through.
+    const auto size = static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+    return (offset == 0 && (whence == RW_SEEK_CUR || whence == RW_SEEK_END)) ? size : SDL_SetError("cannot seek");
+  };
+  rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+  rw->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+    static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+    return count;
+  };
+  rw->close = [](SDL_RWops* self) -> int {
+    SDL_FreeRW(self);
+    return 0;
+  };
+  return rw;
 }
 
 }  // namespace
@@ -39,18 +64,15 @@ bool save_screenshot(const DrawList& list, SdlFonts& fonts, SdlImages& images, c
   images.forget_renderer(renderer);
   SDL_DestroyRenderer(renderer);
 
-  // The file is opened and closed here, not inside the PNG writer, so a write that only
-  // fails when the data is flushed (a full disk) is caught too.
-  SDL_RWops* file = SDL_RWFromFile(png.string().c_str(), "wb");
-  if (!file) {
-    SDL_FreeSurface(surface);
-    return fail(error, "cannot open " + png.string());
-  }
-  const bool encoded = IMG_SavePNG_RW(surface, file, 0) == 0;
+  // Encoded in memory, then saved like vn.ini: through a new temporary file and a rename,
+  // so a pipe or a device at `png` is refused instead of waiting or being written to, a
+  // planted link at the temporary's name is never followed, and a full disk is caught.
+  std::string bytes;
+  SDL_RWops* sink = string_sink(bytes);
+  const bool encoded = sink != nullptr && IMG_SavePNG_RW(surface, sink, 1) == 0;
   SDL_FreeSurface(surface);
-  const bool closed = SDL_RWclose(file) == 0;
-  if (!encoded || !closed) return fail(error, "cannot write " + png.string());
-  return true;
+  if (!encoded) return fail(error, "cannot encode the picture");
+  return write_file_atomically(png, bytes, error);
 }
 
 }  // namespace taveru

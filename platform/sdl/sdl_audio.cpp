@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+#include "platform/sdl/sdl_regular_file.hpp"
+
 namespace taveru {
 
 namespace {
@@ -30,7 +32,8 @@ std::unique_ptr<SdlAudio> SdlAudio::open(const std::filesystem::path& sounds_dir
   std::unique_ptr<SdlAudio> audio(new SdlAudio());
   for (std::size_t i = 0; i < sound_names.size(); ++i) {
     const std::filesystem::path file = sounds_dir / (std::string(sound_names[i]) + ".wav");
-    audio->chunks_[i] = Mix_LoadWAV(file.string().c_str());
+    SDL_RWops* stream = open_regular_stream(file.string());
+    audio->chunks_[i] = stream ? Mix_LoadWAV_RW(stream, 1) : nullptr;
     if (!audio->chunks_[i])
       std::fprintf(stderr, "AUDIO: [%s] Failed to load: %s\n", file.string().c_str(), Mix_GetError());
   }

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "engine/utf8.hpp"
+#include "platform/sdl/sdl_regular_file.hpp"
 
 namespace taveru {
 
@@ -27,7 +28,9 @@ constexpr double fallback_line = 1.25;    // of the size
 constexpr double unknown_font_size = 16;
 
 TTF_Font* open_font(const std::string& file, int pixel_size) {
-  TTF_Font* font = TTF_OpenFont(file.c_str(), std::max(1, pixel_size));
+  SDL_RWops* stream = open_regular_stream(file);
+  if (stream == nullptr) return nullptr;
+  TTF_Font* font = TTF_OpenFontRW(stream, 1, std::max(1, pixel_size));
   // Light hinting with subpixel positioning keeps advances close to the font's design,
   // which is what the layout measured.
   if (font) TTF_SetFontHinting(font, TTF_HINTING_LIGHT_SUBPIXEL);

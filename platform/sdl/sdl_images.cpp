@@ -11,6 +11,8 @@
 #include <functional>
 #include <variant>
 
+#include "platform/sdl/sdl_regular_file.hpp"
+
 namespace taveru {
 
 namespace {
@@ -92,7 +94,7 @@ bool SdlImages::wanted(const SpriteDef& sprite, int frame, double scale, Wanted&
 SdlImages::Raster SdlImages::rasterise(const Wanted& want) {
   // SDL keeps its error text per thread, so each worker reads its own.
   Raster raster;
-  SDL_RWops* source = SDL_RWFromFile(want.file.c_str(), "rb");
+  SDL_RWops* source = open_regular_stream(want.file);
   if (!source) {
     raster.error = std::string("Failed to open: ") + SDL_GetError();
     return raster;

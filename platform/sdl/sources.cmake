@@ -9,5 +9,6 @@ set(TAVERU_PLATFORM_SDL_SOURCES
   platform/sdl/sdl_fonts.cpp
   platform/sdl/sdl_images.cpp
   platform/sdl/sdl_picture_shape.cpp
+  platform/sdl/sdl_regular_file.cpp
   platform/sdl/sdl_window.cpp
 )
