@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/sdl/sdl_regular_file.hpp"
+
 namespace taveru {
 
 namespace {
@@ -22,7 +24,7 @@ const SdlPictureShape::Mask& SdlPictureShape::mask(const SpriteDef& sprite, int 
   if (frame < 0 || static_cast<std::size_t>(frame) >= sprite.frames.size()) return m;
   const std::string file = sprite.frames[static_cast<std::size_t>(frame)].string();
   const int width = static_cast<int>(std::lround(sprite.width)), height = static_cast<int>(std::lround(sprite.height));
-  SDL_RWops* source = SDL_RWFromFile(file.c_str(), "rb");
+  SDL_RWops* source = open_regular_stream(file);
   SDL_Surface* raster = source ? IMG_LoadSizedSVG_RW(source, width, height) : nullptr;
   if (source) SDL_RWclose(source);
   SDL_Surface* rgba = raster ? SDL_ConvertSurfaceFormat(raster, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
