@@ -16,7 +16,7 @@ import sys
 
 # Files the browser reads itself (HTML, scripts, manifest) stay as they are.
 # The page's own scripts, copied as they are.
-PAGE_SCRIPTS = ("page.js", "build_check.js", "load_error.js")
+PAGE_SCRIPTS = ("page.js", "build_check.js", "load_error.js", "storage_text.js")
 PLAIN = {"index.html", "build_info.js", "manifest.webmanifest", "icon.svg", *PAGE_SCRIPTS}
 # The line of sw.js that this script fills in with the build's version and its build
 # info's size and SHA-256: the worker's own bytes change with every build, which is what

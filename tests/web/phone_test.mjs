@@ -12,6 +12,7 @@ import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { chromium } from "playwright-core";
 import { deployRow } from "./deploy_row.mjs";
+import { storageRow } from "./storage_row.mjs";
 
 const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 const site = path.resolve(process.argv[2] || path.join(repo, "build/web"));
@@ -337,6 +338,7 @@ async function main() {
           "the page is installable: " + JSON.stringify({ manifest: manifest.errors, installability: blocking }));
 
     const kit = { repo, site, shots, check, freePort, startServer, newPhonePage, firstFrame };
+    await storageRow(browser, kit, url);
     await deployRow(browser, kit);
 
     server.kill();
