@@ -18,9 +18,9 @@ import sys
 # The page's own scripts, copied as they are.
 PAGE_SCRIPTS = ("page.js", "build_check.js", "load_error.js", "storage_text.js")
 PLAIN = {"index.html", "build_info.js", "manifest.webmanifest", "icon.svg", *PAGE_SCRIPTS}
-# The line of sw.js that this script fills in with the build's version and its build
-# info's size and SHA-256: the worker's own bytes change with every build, which is what
-# makes a browser install the new one.
+# The line of sw.js that this script fills in with the build's version and every file it
+# keeps, with its size and SHA-256: the worker's own bytes change with every build, which
+# is what makes a browser install the new one.
 SW_BUILD_LINE = "const BUILD = null;"
 # A gzipped copy replaces the file only when it saves at least this much.
 MIN_SAVING = 0.10
@@ -123,13 +123,17 @@ def add_preloads(page: pathlib.Path, names: list) -> None:
     page.write_text(html.replace("</head>", links + "</head>", 1), encoding="utf-8")
 
 
-def write_service_worker(source: pathlib.Path, target: pathlib.Path, version: str, build_info: bytes) -> None:
-    """The service worker with this build's version and its build info's size and SHA-256
-    written into it: it changes with every build, and it keeps no build info but this one."""
+def write_service_worker(source: pathlib.Path, target: pathlib.Path, info: dict, build_info: bytes) -> None:
+    """The service worker with this build's version and every file it keeps written into it,
+    by address, with the size and SHA-256 of the bytes as stored. It imports no build info,
+    so its own bytes are all it knows of the build: no other build's info can slip in."""
     text = source.read_text(encoding="utf-8")
     if text.count(SW_BUILD_LINE) != 1:
         raise SystemExit(f"web: {source} must hold the line '{SW_BUILD_LINE}' once")
-    stamp = {"version": version, "info": {"stored": len(build_info), "sha256": hashlib.sha256(build_info).hexdigest()}}
+    stored = {(n + ".gz" if e["gz"] else n): e for n, e in info["files"].items()}
+    kept = {"./": stored["index.html"], "build_info.js": {"stored": len(build_info), "sha256": hashlib.sha256(build_info).hexdigest()}}
+    kept.update({n: stored[n] for n in info["cached"] if n != "build_info.js"})
+    stamp = {"version": info["version"], "files": {n: {"stored": e["stored"], "sha256": e["sha256"]} for n, e in kept.items()}}
     target.write_text(text.replace(SW_BUILD_LINE, "const BUILD = " + json.dumps(stamp) + ";"), encoding="utf-8")
 
 
@@ -181,7 +185,7 @@ def main() -> int:
     info = {"version": hashlib.sha256(json.dumps(info, sort_keys=True).encode()).hexdigest()[:12], **info}
     build_info = ("self.TAVERU_BUILD = " + json.dumps(info, indent=1) + ";\n").encode()
     (out / "build_info.js").write_bytes(build_info)
-    write_service_worker(page / "sw.js", out / "sw.js", info["version"], build_info)
+    write_service_worker(page / "sw.js", out / "sw.js", info, build_info)
     total = sum(v["stored"] for v in files.values())
     print(f"web: {len(files)} files, {total / 1024:.0f} KiB as stored, in {out}")
     return 0

@@ -1,11 +1,11 @@
 // The browser test's deploy row: a static server hands out whichever build folder a link
 // points at, as a deploy would switch it. A page that has visited build A gets build B
-// (another version) within two starts; a build whose asset pack was cut short never
-// replaces B, online or with the server stopped; and a first visit to a build whose
-// program was cut short says so in the page, with a retry button that starts the game
-// once the server is fixed.
+// (another version) within two starts; a build whose asset pack was cut short, or with a
+// file changed, never replaces B, online or with the server stopped; and a first visit to
+// a build whose program was cut short says so in the page, with a retry button that
+// starts the game once the server is fixed.
 import { execFileSync } from "node:child_process";
-import { cpSync, mkdtempSync, readFileSync, renameSync, rmSync, statSync, symlinkSync, truncateSync } from "node:fs";
+import { cpSync, mkdtempSync, readdirSync, readFileSync, renameSync, rmSync, statSync, symlinkSync, truncateSync, utimesSync, writeFileSync } from "node:fs";
 import os from "node:os";
 import path from "node:path";
 
@@ -17,10 +17,30 @@ function relabelledBuild(repo, out, label) {
   return out;
 }
 
+// The builds here are made within a second or two, but deployed one after another: each
+// folder's files are dated `minutes` ahead, as a deploy writes them, since the server tells
+// the browser by dates alone whether the copy it has is still current (one from the same
+// second would be, and the browser would rightly keep it).
+function datedAhead(dir, minutes) {
+  const at = new Date(Date.now() + minutes * 60000);
+  for (const entry of readdirSync(dir, { recursive: true })) utimesSync(path.join(dir, entry), at, at);
+  return dir;
+}
+
 // The build folder with one stored file cut to half its length, as an upload that broke off.
 function cutCopy(site, out, file) {
   cpSync(site, out, { recursive: true });
   truncateSync(path.join(out, file), Math.floor(statSync(path.join(out, file)).size / 2));
+  return out;
+}
+
+// The build folder with one byte in the middle of a file changed: its size as the build
+// says, so only its SHA-256 tells.
+function corruptCopy(site, out, file) {
+  cpSync(site, out, { recursive: true });
+  const bytes = readFileSync(path.join(out, file));
+  bytes[bytes.length >> 1] ^= 0x20;
+  writeFileSync(path.join(out, file), bytes);
   return out;
 }
 
@@ -48,20 +68,26 @@ async function untilCachedBuilds(page, versions, timeout = 20000) {
   return false;
 }
 
-// Watches the browser's service workers through DevTools; `ended(known)` waits for a worker
-// not in `known` (the ids seen so far) to end its install, and answers "activated" or
-// "redundant" (refused).
+const settle = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// Watches the browser's service workers through DevTools: `born()` counts the workers
+// that came up since, and `ended(since)` waits for one born after the first `since` to end
+// its install, and answers "activated" or "redundant" (refused).
 async function watchWorkers(cdp) {
-  const status = new Map();
+  const status = new Map(), born = [];
   cdp.on("ServiceWorker.workerVersionUpdated", ({ versions }) => {
-    for (const v of versions) status.set(v.versionId, v.status);
+    for (const v of versions) {
+      if (!status.has(v.versionId) && v.status === "new") born.push(v.versionId);
+      status.set(v.versionId, v.status);
+    }
   });
   await cdp.send("ServiceWorker.enable");
   return {
-    known: () => new Set(status.keys()),
-    async ended(known, timeout = 20000) {
-      for (const end = Date.now() + timeout; Date.now() < end; await new Promise((r) => setTimeout(r, 100))) {
-        for (const [id, s] of status) if (!known.has(id) && (s === "activated" || s === "redundant")) return s;
+    born: () => born.length,
+    async ended(since, timeout = 20000) {
+      for (const end = Date.now() + timeout; Date.now() < end; await settle(100)) {
+        const outcome = born.slice(since).map((id) => status.get(id)).find((s) => s === "activated" || s === "redundant");
+        if (outcome) return outcome;
       }
       return "no new worker";
     },
@@ -76,6 +102,21 @@ async function startAgain(kit, session) {
   return session.page.evaluate(() => window.TAVERU_BUILD.version);
 }
 
+// Points the server at a build and starts the page again, twice at most (the first start
+// may still run the build the page had while the new one installs); answers the number of
+// starts and the version that ran last.
+async function deploy(kit, session, link, dir) {
+  const version = versionOf(dir);
+  pointAt(link, dir);
+  let starts = 0, running = "";
+  while (running !== version && starts < 2) {
+    running = await startAgain(kit, session);
+    starts++;
+    if (running !== version) await untilCachedBuilds(session.page, [version]);
+  }
+  return { version, starts, running };
+}
+
 export async function deployRow(browser, kit) {
   const work = mkdtempSync(path.join(os.tmpdir(), "taveru-deploy-"));
   const link = path.join(work, "served");
@@ -83,8 +124,9 @@ export async function deployRow(browser, kit) {
   try {
     const builds = {
       a: kit.site,
-      b: relabelledBuild(kit.repo, path.join(work, "b"), "deploy-b"),
-      cutPack: cutCopy(relabelledBuild(kit.repo, path.join(work, "c"), "deploy-c"), path.join(work, "c-cut"), "assets.pack.gz"),
+      b: datedAhead(relabelledBuild(kit.repo, path.join(work, "b"), "deploy-b"), 1),
+      cutPack: datedAhead(cutCopy(relabelledBuild(kit.repo, path.join(work, "c"), "deploy-c"), path.join(work, "c-cut"), "assets.pack.gz"), 2),
+      changedIcon: datedAhead(corruptCopy(relabelledBuild(kit.repo, path.join(work, "d"), "deploy-d"), path.join(work, "d-changed"), "icon.svg"), 3),
       cutProgram: cutCopy(kit.site, path.join(work, "a-cut"), "taveru.wasm.gz"),
     };
     const [a, b] = [versionOf(builds.a), versionOf(builds.b)];
@@ -98,24 +140,21 @@ export async function deployRow(browser, kit) {
     await kit.firstFrame(session.page);
     kit.check(await untilCachedBuilds(session.page, [a]), `a first visit keeps build ${a} for offline starts`);
 
-    pointAt(link, builds.b);
-    let starts = 0, running = a;
-    while (running !== b && starts < 2) {
-      running = await startAgain(kit, session);
-      starts++;
-      if (running !== b) await untilCachedBuilds(session.page, [b]);
-    }
-    kit.check(running === b, `a deploy of build ${b} runs after ${starts} start(s) (was ${a}, runs ${running})`);
+    const toB = await deploy(kit, session, link, builds.b);
+    kit.check(toB.running === b, `a deploy of build ${b} runs after ${toB.starts} start(s) (was ${a}, runs ${toB.running})`);
+    let running = toB.running;
 
     const workers = await watchWorkers(session.player.cdp);
-    const known = workers.known();
-    pointAt(link, builds.cutPack);
-    await session.page.reload();
-    const outcome = await workers.ended(known);
-    running = await startAgain(kit, session);
-    const kept = await cachedBuilds(session.page);
-    kit.check(outcome === "redundant" && running === b && JSON.stringify(kept) === JSON.stringify([b]),
-              `a build with its asset pack cut short is refused (${outcome}); build ${b} still runs (${running}), its cache kept (${kept})`);
+    for (const [what, dir] of [["its asset pack cut short", builds.cutPack], ["one byte of its icon changed", builds.changedIcon]]) {
+      const since = workers.born();
+      pointAt(link, dir);
+      await session.page.reload();
+      const outcome = await workers.ended(since);
+      running = await startAgain(kit, session);
+      const kept = await cachedBuilds(session.page);
+      kit.check(outcome === "redundant" && running === b && JSON.stringify(kept) === JSON.stringify([b]),
+                `a build with ${what} is refused (${outcome}); build ${b} still runs (${running}), its cache kept (${kept})`);
+    }
 
     server.kill();
     await new Promise((r) => server.once("exit", r));

@@ -34,12 +34,5 @@ self.taveruBuildCheck = (() => {
     });
   }
 
-  // The build's files by the name they are stored under (with ".gz" where gzipped).
-  function storedEntries(build) {
-    const stored = new Map();
-    for (const [name, entry] of Object.entries(build.files)) stored.set(entry.gz ? name + ".gz" : name, entry);
-    return stored;
-  }
-
-  return { problem, checking, storedEntries };
+  return { problem, checking };
 })();

@@ -1,16 +1,14 @@
 // Service worker: keeps every file of this build, so a second visit plays with the network
 // off. Each build has its own cache, filled only once every file of the build has come
-// whole (its size and SHA-256 as the build info says); a build that does not is never
+// whole (the size and SHA-256 the build wrote in here); a build that does not is never
 // installed, and the running build and its cache stay. A new build is active at once but
 // reaches the player at the next start: a running page is never reloaded.
 "use strict";
-// The build's version and its build info's size and SHA-256, written here by the build.
+// The build's version and every file it keeps (by address: its size and SHA-256 as
+// stored), written here by the build.
 const BUILD = null;
-importScripts("build_info.js", "build_check.js");
-if (!BUILD || self.TAVERU_BUILD.version !== BUILD.version) {
-  // The build info on the server is another build's (a deploy under way): no install now.
-  throw new Error("sw.js and build_info.js are of different builds");
-}
+importScripts("build_check.js");
+if (!BUILD) throw new Error("sw.js is the page's source, not a build's");
 
 const CACHE = "taveru-" + BUILD.version;
 const check = self.taveruBuildCheck;
@@ -31,17 +29,9 @@ async function download(url, entry) {
   throw new Error(why);
 }
 
-// Every file the page may ask for, with what the build info says of it.
-function buildFiles() {
-  const stored = check.storedEntries(self.TAVERU_BUILD);
-  const files = [["./", self.TAVERU_BUILD.files["index.html"]], ["build_info.js", BUILD.info]];
-  for (const name of self.TAVERU_BUILD.cached) if (name !== "build_info.js") files.push([name, stored.get(name)]);
-  return files;
-}
-
 self.addEventListener("install", (event) => {
   event.waitUntil((async () => {
-    const files = buildFiles();
+    const files = Object.entries(BUILD.files);
     const responses = await Promise.all(files.map(([url, entry]) => download(url, entry)));
     const cache = await caches.open(CACHE);
     try {
@@ -64,8 +54,10 @@ self.addEventListener("activate", (event) => {
       .then(() => self.clients.claim()));
 });
 
-// A file this build does not keep is asked of the server; a navigation goes as it came.
-const fresh = (request) => request.mode === "navigate" ? request : new Request(request, { cache: "no-cache" });
+// A file this build does not keep is asked of the server, never of the browser's own copies
+// unless the page asked so; a navigation, or a request that says how to use them, goes as
+// it came.
+const fresh = (request) => request.mode === "navigate" || request.cache !== "default" ? request : new Request(request, { cache: "no-cache" });
 
 // Cache first: the build's files never change under one version.
 self.addEventListener("fetch", (event) => {
