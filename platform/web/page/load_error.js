@@ -12,6 +12,7 @@ window.taveruLoadError = (() => {
     #load-error svg { width: 84px; height: 84px; flex: none; }
     #load-error h1 { margin: 0; font: 700 22px/1.25 sans-serif; }
     #load-error p { margin: 0; max-width: 30em; color: #d8def0; }
+    #load-error h1, #load-error p { text-wrap: balance; }
     #load-error button { margin-top: 6px; min-width: 180px; min-height: 52px; padding: 0 32px; border: 0;
       border-radius: 26px; background: #f2b84b; color: #1d2a44; font: 700 19px/1 sans-serif;
       touch-action: manipulation; box-shadow: 0 3px 0 #b9842a; }
@@ -40,7 +41,7 @@ window.taveruLoadError = (() => {
     box.setAttribute("aria-labelledby", "load-error-title");
     box.innerHTML = PICTURE +
       '<h1 id="load-error-title">TAVERU gagal dimuat</h1>' +
-      "<p>Sebagian berkas permainan tidak terunduh utuh.<br>Periksa sambungan internetmu, lalu coba lagi.</p>" +
+      "<div><p>Sebagian berkas permainan tidak terunduh utuh.</p><p>Periksa sambungan internetmu, lalu coba lagi.</p></div>" +
       '<button type="button">Coba lagi</button>';
     const button = box.querySelector("button");
     button.addEventListener("click", () => retry(button));
