@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Puts the browser build together in build/web: the program and its data package, the page,
 the fonts cut down to the characters the game's texts use, the sounds, an icon drawn from
-the title art, the manifest and the service worker's file list. Files that shrink well are
-stored gzipped; the page unpacks them itself, so any static server will do."""
+the title art, the manifest and the build info: every file's size and SHA-256, which the
+page and the service worker check each download against. Files that shrink well are stored
+gzipped; the page unpacks them itself, so any static server will do."""
 import argparse
 import gzip
 import hashlib
@@ -13,10 +14,16 @@ import shutil
 import subprocess
 import sys
 
-# The page's own modules beside page.js: the sound switch, the screen-reader layer, the voice.
-PAGE_MODULES = ("comforts.js", "reader.js", "voice.js")
 # Files the browser reads itself (HTML, scripts, manifest) stay as they are.
-PLAIN = {"index.html", "page.js", "sw.js", "build_info.js", "manifest.webmanifest", "icon.svg"} | set(PAGE_MODULES)
+# The page's own scripts, copied as they are.
+PAGE_SCRIPTS = ("page.js", "build_check.js", "load_error.js", "storage_text.js",
+                # the sound switch, the screen-reader layer, the voice
+                "comforts.js", "reader.js", "voice.js")
+PLAIN = {"index.html", "build_info.js", "manifest.webmanifest", "icon.svg", *PAGE_SCRIPTS}
+# The line of sw.js that this script fills in with the build's version and every file it
+# keeps, with its size and SHA-256: the worker's own bytes change with every build, which
+# is what makes a browser install the new one.
+SW_BUILD_LINE = "const BUILD = null;"
 # A gzipped copy replaces the file only when it saves at least this much.
 MIN_SAVING = 0.10
 
@@ -105,7 +112,8 @@ def store(out: pathlib.Path, name: str) -> dict:
     if gz:
         (out / (name + ".gz")).write_bytes(packed)
         f.unlink()
-    return {"gz": gz, "bytes": len(data), "stored": len(packed) if gz else len(data)}
+    kept = packed if gz else data
+    return {"gz": gz, "bytes": len(data), "stored": len(kept), "sha256": hashlib.sha256(kept).hexdigest()}
 
 
 def add_preloads(page: pathlib.Path, names: list) -> None:
@@ -117,12 +125,28 @@ def add_preloads(page: pathlib.Path, names: list) -> None:
     page.write_text(html.replace("</head>", links + "</head>", 1), encoding="utf-8")
 
 
+def write_service_worker(source: pathlib.Path, target: pathlib.Path, info: dict, build_info: bytes) -> None:
+    """The service worker with this build's version and every file it keeps written into it,
+    by address, with the size and SHA-256 of the bytes as stored. It imports no build info,
+    so its own bytes are all it knows of the build: no other build's info can slip in."""
+    text = source.read_text(encoding="utf-8")
+    if text.count(SW_BUILD_LINE) != 1:
+        raise SystemExit(f"web: {source} must hold the line '{SW_BUILD_LINE}' once")
+    stored = {(n + ".gz" if e["gz"] else n): e for n, e in info["files"].items()}
+    kept = {"./": stored["index.html"], "build_info.js": {"stored": len(build_info), "sha256": hashlib.sha256(build_info).hexdigest()}}
+    kept.update({n: stored[n] for n in info["cached"] if n != "build_info.js"})
+    stamp = {"version": info["version"], "files": {n: {"stored": e["stored"], "sha256": e["sha256"]} for n, e in kept.items()}}
+    target.write_text(text.replace(SW_BUILD_LINE, "const BUILD = " + json.dumps(stamp) + ";"), encoding="utf-8")
+
+
 def main() -> int:
     ap = argparse.ArgumentParser()
     ap.add_argument("--root", required=True)
     ap.add_argument("--program", required=True, help="folder holding taveru.js, .wasm and .data")
     ap.add_argument("--out", required=True)
     ap.add_argument("--start-scene", default="r_menu", help="the scene the game opens with")
+    ap.add_argument("--label", default="", help="a name for this build (a release, a deploy); part of its "
+                    "version, so the same files deployed under a new label reach installed pages as a new build")
     a = ap.parse_args()
     root, program, out = pathlib.Path(a.root), pathlib.Path(a.program), pathlib.Path(a.out)
     if out.exists():
@@ -133,7 +157,7 @@ def main() -> int:
         shutil.copy(program / name, out / name)
     pack = write_pack(root, out / "assets.pack")
     page = root / "platform" / "web" / "page"
-    for name in ("index.html", "page.js", "sw.js") + PAGE_MODULES:
+    for name in ("index.html",) + PAGE_SCRIPTS:
         shutil.copy(page / name, out / name)
     fonts = subset_fonts(root, out)
     (out / "sounds").mkdir()
@@ -156,13 +180,14 @@ def main() -> int:
     start = ["taveru.wasm", "assets.pack", "taveru.js"] + ["fonts/" + f for f in fonts]
     add_preloads(out / "index.html", [n + ".gz" if files[n]["gz"] else n for n in start])
     files["index.html"] = store(out, "index.html")
-    digest = hashlib.sha256(json.dumps(files, sort_keys=True).encode())
-    for name in sorted(files):
-        digest.update((out / (name + ".gz" if files[name]["gz"] else name)).read_bytes())
     cached = sorted(n + ".gz" if files[n]["gz"] else n for n in files) + ["build_info.js"]
-    info = {"version": digest.hexdigest()[:12], "files": files, "fonts": fonts, "sounds": sounds, "cached": cached,
+    info = {"label": a.label, "files": files, "fonts": fonts, "sounds": sounds, "cached": cached,
             "pack": pack, "startPictures": start_pictures(root, a.start_scene)}
-    (out / "build_info.js").write_text("self.TAVERU_BUILD = " + json.dumps(info, indent=1) + ";\n", encoding="utf-8")
+    # Every file's SHA-256 is in the info, so its digest names this build's whole content.
+    info = {"version": hashlib.sha256(json.dumps(info, sort_keys=True).encode()).hexdigest()[:12], **info}
+    build_info = ("self.TAVERU_BUILD = " + json.dumps(info, indent=1) + ";\n").encode()
+    (out / "build_info.js").write_bytes(build_info)
+    write_service_worker(page / "sw.js", out / "sw.js", info, build_info)
     total = sum(v["stored"] for v in files.values())
     print(f"web: {len(files)} files, {total / 1024:.0f} KiB as stored, in {out}")
     return 0

@@ -11,20 +11,22 @@ EM_JS(void, js_play, (const char* name), { taveru.audio.play(UTF8ToString(name))
 EM_JS(void, js_stop, (const char* name), { taveru.audio.stop(UTF8ToString(name)); });
 EM_JS(void, js_stop_all, (), { taveru.audio.stopAll(); });
 EM_JS(int, js_open_link, (const char* url), { return taveru.openLink(UTF8ToString(url)); });
-// Answers a malloc'ed copy of the stored text ("" for none), or 0 with *status set:
-// 1 blocked, 2 unreadable.
-EM_JS(char*, js_storage_load, (const char* key, int* status), {
+// Answers a malloc'ed copy of the stored text's bytes with *size set ("" for none), or 0
+// with *status set: 1 blocked, 2 unreadable. The page's storage_text.js turns the string
+// into bytes so that every code unit comes through (NUL, BOM, lone surrogates).
+EM_JS(char*, js_storage_load, (const char* key, int* status, int* size), {
   const r = taveru.storage.load(UTF8ToString(key));
   HEAP32[status >> 2] = r.status;
   if (r.status !== 0) return 0;
-  const n = lengthBytesUTF8(r.text) + 1;
-  const p = _malloc(n);
-  stringToUTF8(r.text, p, n);
+  const bytes = taveruStorageText.toBytes(r.text);
+  const p = _malloc(bytes.length + 1);
+  HEAPU8.set(bytes, p);
+  HEAP32[size >> 2] = bytes.length;
   return p;
 });
 // 0 saved, 1 blocked, 3 full.
-EM_JS(int, js_storage_save, (const char* key, const char* text), {
-  return taveru.storage.save(UTF8ToString(key), UTF8ToString(text));
+EM_JS(int, js_storage_save, (const char* key, const char* text, int size), {
+  return taveru.storage.save(UTF8ToString(key), taveruStorageText.fromBytes(HEAPU8.subarray(text, text + size)));
 });
 // clang-format on
 
@@ -53,18 +55,19 @@ bool WebLinkOpener::open(std::string_view url) {
 
 std::optional<std::string> WebStorage::load(std::string& why) {
   int status = 0;
-  char* text = js_storage_load(key_.c_str(), &status);
+  int size = 0;
+  char* text = js_storage_load(key_.c_str(), &status, &size);
   if (text == nullptr) {
     why = status_text(status);
     return std::nullopt;
   }
-  std::string copy(text);
+  std::string copy(text, static_cast<std::size_t>(size));
   std::free(text);
   return copy;
 }
 
 bool WebStorage::save(std::string_view text, std::string& why) {
-  const int status = js_storage_save(key_.c_str(), std::string(text).c_str());
+  const int status = js_storage_save(key_.c_str(), text.data(), static_cast<int>(text.size()));
   if (status == 0) return true;
   why = status_text(status);
   return false;

@@ -12,6 +12,8 @@ import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { chromium } from "playwright-core";
 import * as comforts from "./comforts_rows.mjs";
+import { deployRow } from "./deploy_row.mjs";
+import { storageRow } from "./storage_row.mjs";
 
 const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 const site = path.resolve(process.argv[2] || path.join(repo, "build/web"));
@@ -43,8 +45,8 @@ function freePort() {
   });
 }
 
-async function startServer(port) {
-  const server = spawn("python3", ["-m", "http.server", String(port), "--bind", "127.0.0.1", "--directory", site],
+async function startServer(port, dir = site) {
+  const server = spawn("python3", ["-m", "http.server", String(port), "--bind", "127.0.0.1", "--directory", dir],
                        { stdio: "ignore" });
   for (let i = 0; i < 100; i++) {
     try { const r = await fetch(`http://127.0.0.1:${port}/index.html`); if (r.ok) return server; } catch { /* not yet */ }
@@ -340,6 +342,10 @@ async function main() {
     const blocking = installabilityErrors.filter((e) => e.errorId !== "in-incognito");
     check(manifest.errors.length === 0 && blocking.length === 0,
           "the page is installable: " + JSON.stringify({ manifest: manifest.errors, installability: blocking }));
+
+    const kit = { repo, site, shots, check, freePort, startServer, newPhonePage, firstFrame };
+    await storageRow(browser, kit, url);
+    await deployRow(browser, kit);
 
     server.kill();
     await new Promise((r) => server.once("exit", r));

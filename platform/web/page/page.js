@@ -10,14 +10,18 @@
   const measureCtx = document.createElement("canvas").getContext("2d");
 
   // Fetches a build file as a response whose body is the file itself, unpacked on the way
-  // when the build stored it gzipped.
+  // when the build stored it gzipped. The body fails at its end when the bytes that came
+  // are not the file the build info describes (cut short, corrupt, another build's).
   async function fetchBuildResponse(name) {
     const entry = build.files[name];
-    const response = await fetch(entry && entry.gz ? name + ".gz" : name);
-    if (!response.ok) throw new Error(name + ": " + response.status);
-    if (!(entry && entry.gz)) return response;
-    return new Response(response.body.pipeThrough(new DecompressionStream("gzip")));
+    if (!entry) throw new Error(name + ": not a file of this build");
+    const stored = entry.gz ? name + ".gz" : name;
+    const response = await fetch(stored);
+    if (!response.ok) throw new Error(stored + ": " + response.status);
+    const body = response.body.pipeThrough(taveruBuildCheck.checking(stored, entry, report));
+    return new Response(entry.gz ? body.pipeThrough(new DecompressionStream("gzip")) : body);
   }
+  const report = (why) => console.error("TAVERU could not load: " + why);
   const fetchBuildFile = (name) => fetchBuildResponse(name).then((r) => r.arrayBuffer());
 
   // --- view: the layout fitted to the screen with letterboxing, at devicePixelRatio -------
@@ -496,7 +500,11 @@
     for (const [file, start, length] of build.pack) packed.set(file, bytes.subarray(start, start + length));
     for (const path of build.startPictures) pictures.image(pictures.id(path)).catch(() => {});
   }), fonts.load()]);
-  const fail = (e) => console.error("TAVERU could not load: " + (e && e.message ? e.message : e));
+  // A start that fails says so in the page; the console keeps the details.
+  const fail = (e) => {
+    report(e && e.message ? e.message : e);
+    taveruLoadError.show();
+  };
   window.Module = {
     instantiateWasm(imports, receive) {
       program.then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
@@ -512,6 +520,7 @@
         Module.removeRunDependency("taveru-assets");
       }).catch(fail);
     }],
+    onAbort: fail,
     print: (line) => console.log(line),
     printErr: (line) => console.warn(line),
   };
@@ -551,7 +560,9 @@
 
   if ("serviceWorker" in navigator) {
     window.addEventListener("load", () => {
-      navigator.serviceWorker.register("sw.js").catch((e) => console.warn("OFFLINE: not available (" + e.message + ")"));
+      // The browser asks the server for the worker and its scripts at every check, never its
+      // own kept copy, so a deploy reaches the page whatever cache headers the server sends.
+      navigator.serviceWorker.register("sw.js", { updateViaCache: "none" }).catch((e) => console.warn("OFFLINE: not available (" + e.message + ")"));
     });
   }
 })();
