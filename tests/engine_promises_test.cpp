@@ -117,21 +117,21 @@ TEST(EnginePromises, TapReachesWhatLayUnderThePointerBeforeAnyHandlerRan) {
 // of the frame, and the touching phase comes after the step.
 class Mover : public Instance {
  public:
-  std::function<void(Game&, Instance&)> on_touching;
+  std::function<void(Game&, Instance& self, Instance& other)> on_touching;
   std::function<void(Game&)> on_stepping;
   void on_step(Game& g) override {
     if (on_stepping) on_stepping(g);
   }
   void on_touch(Game& g, Instance& other) override {
     log_of(g).push_back(type + " touches " + std::to_string(other.id));
-    if (on_touching) on_touching(g, other);
+    if (on_touching) on_touching(g, *this, other);
   }
 };
 
 struct DestroyCase {
   const char* what;
   std::function<void(Game&)> in_step;
-  std::function<void(Game&, Instance&)> in_touch;
+  std::function<void(Game&, Instance& self, Instance& other)> in_touch;
   std::vector<std::string> touches;
 };
 
@@ -143,10 +143,10 @@ TEST(EnginePromises, ADestroyedInstanceTouchesNothingAndIsTouchedByNothing) {
       {"wall destroyed in the step", [](Game& g) { g.destroy(*g.first("wall")); }, nullptr,
        {"mover touches 3", "wall touches 1"}},
       {"mover destroyed in the step", [](Game& g) { g.destroy(*g.first("mover")); }, nullptr, {}},
-      {"mover destroys itself on its first touch", nullptr, [](Game& g, Instance&) { g.destroy(*g.first("mover")); },
+      {"mover destroys itself on its first touch", nullptr, [](Game& g, Instance& self, Instance&) { g.destroy(self); },
        {"mover touches 2"}},
       {"mover destroys the wall it touches", nullptr,
-       [](Game& g, Instance& other) {
+       [](Game& g, Instance&, Instance& other) {
          if (other.type == "wall") g.destroy(other);
        },
        {"mover touches 2", "mover touches 3"}},
