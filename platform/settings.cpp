@@ -46,7 +46,8 @@ Settings parse_settings(std::string_view text, const std::string& name, std::vec
     if (is_openable_link(*v))
       settings.promotion_link = *v;
     else
-      errors.push_back(name + ": links.promotion: must be an http(s), market:// or itms-apps:// link in printable ASCII");
+      errors.push_back(name +
+                       ": links.promotion: must be an http(s), market:// or itms-apps:// link in printable ASCII");
   }
   if (auto v = doc.get("game", "frames_per_second")) {
     int fps = 0;

@@ -11,9 +11,12 @@ namespace {
 
 void put_text(std::string& out, std::string_view text) {
   for (const char c : text) {
-    if (c == '\\') out += "\\\\";
-    else if (c == '\n') out += "\\n";
-    else out += c;
+    if (c == '\\')
+      out += "\\\\";
+    else if (c == '\n')
+      out += "\\n";
+    else
+      out += c;
   }
 }
 
@@ -59,7 +62,9 @@ void put_shape(std::string& out, const char* kind, double a, double b, double c,
   out += '\n';
 }
 
-void put(std::string& out, const RectCmd& c) { put_shape(out, "rect", c.x, c.y, c.w, c.h, c.color, c.filled, c.thickness); }
+void put(std::string& out, const RectCmd& c) {
+  put_shape(out, "rect", c.x, c.y, c.w, c.h, c.color, c.filled, c.thickness);
+}
 void put(std::string& out, const EllipseCmd& c) {
   put_shape(out, "ellipse", c.x, c.y, c.rx, c.ry, c.color, c.filled, c.thickness);
 }

@@ -1,11 +1,11 @@
 // The digest's canonical text and hash, held to the written format a page-side check
 // computes the same way.
+#include "draw_digest.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
-
-#include "draw_digest.hpp"
 
 namespace taveru::testing {
 namespace {
@@ -19,10 +19,10 @@ TEST(DrawDigest, NumbersAreRoundedToThousandthsAndWrittenOneWay) {
       {0.5, "0.5"},
       {-12.125, "-12.125"},
       {0.1 + 0.2, "0.3"},
-      {1.0005, "1.001"},        // a half rounds away from zero...
-      {-1.0005, "-1.001"},      // ...on both sides
+      {1.0005, "1.001"},    // a half rounds away from zero...
+      {-1.0005, "-1.001"},  // ...on both sides
       {2.0004999, "2"},
-      {-0.0004, "0"},           // no minus before a zero
+      {-0.0004, "0"},  // no minus before a zero
       {-0.0, "0"},
       {1234567.0625, "1234567.063"},
       {1e20, "1000000000000"},  // clamped
@@ -43,7 +43,8 @@ TEST(DrawDigest, CanonicalTextWritesEveryCommandKind) {
   DrawList list;
   list.clear_color = Color::rgb(0x102030);
   list.commands.push_back(SpriteCmd{"o_judul", 2, 512, 120.25, 1.05, -1, 90, 0.5});
-  list.commands.push_back(TextCmd{"font_24", Color::rgb(0x3B2A1E, 128), {{"Halo \\ dunia", 10, 20, 96}, {"#\n", 0, 40, 0}}});
+  list.commands.push_back(
+      TextCmd{"font_24", Color::rgb(0x3B2A1E, 128), {{"Halo \\ dunia", 10, 20, 96}, {"#\n", 0, 40, 0}}});
   list.commands.push_back(RectCmd{0, -50, 1024, 10.0001, colors::white, false, 2});
   list.commands.push_back(EllipseCmd{300, 200, 36, 24, colors::yellow, true, 1});
   const std::string expected =

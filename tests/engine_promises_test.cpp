@@ -60,8 +60,8 @@ TEST(EnginePromises, DepthChangedOrInstanceCreatedAtRunTimeDrawsInItsPlaceThatFr
   h.scenes.set({"s", {{"thing", 0, 50}, {"thing", 100, 50}}});
   Game& g = h.start("s");
   h.step();
-  g.instances()[1]->depth = 1;       // now behind the first
-  g.create("thing", 200, 50);        // same depth as the first, made later: over it
+  g.instances()[1]->depth = 1;  // now behind the first
+  g.create("thing", 200, 50);   // same depth as the first, made later: over it
   g.create("thing", 300, 50)->depth = 9;
   h.step();
   EXPECT_EQ(painted_xs(g), (std::vector<double>{300, 100, 0, 200}));
@@ -138,14 +138,21 @@ struct DestroyCase {
 TEST(EnginePromises, ADestroyedInstanceTouchesNothingAndIsTouchedByNothing) {
   // Instances: mover (id 1), walls 2 and 3; walls touch the mover back.
   const DestroyCase cases[] = {
-      {"nobody destroyed", nullptr, nullptr,
+      {"nobody destroyed",
+       nullptr,
+       nullptr,
        {"mover touches 2", "mover touches 3", "wall touches 1", "wall touches 1"}},
-      {"wall destroyed in the step", [](Game& g) { g.destroy(*g.first("wall")); }, nullptr,
+      {"wall destroyed in the step",
+       [](Game& g) { g.destroy(*g.first("wall")); },
+       nullptr,
        {"mover touches 3", "wall touches 1"}},
       {"mover destroyed in the step", [](Game& g) { g.destroy(*g.first("mover")); }, nullptr, {}},
-      {"mover destroys itself on its first touch", nullptr, [](Game& g, Instance& self, Instance&) { g.destroy(self); },
+      {"mover destroys itself on its first touch",
+       nullptr,
+       [](Game& g, Instance& self, Instance&) { g.destroy(self); },
        {"mover touches 2"}},
-      {"mover destroys the wall it touches", nullptr,
+      {"mover destroys the wall it touches",
+       nullptr,
        [](Game& g, Instance&, Instance& other) {
          if (other.type == "wall") g.destroy(other);
        },
@@ -223,7 +230,9 @@ TEST(EnginePromises, TheMessageBoxClosesOnlyOnAPressAndAReleaseOnItsOk) {
       {"the OK's corners count",
        {{down(MessageBoxStack::ok_x, MessageBoxStack::ok_y)},
         {up(MessageBoxStack::ok_x + MessageBoxStack::ok_w, MessageBoxStack::ok_y + MessageBoxStack::ok_h)}},
-       0, false, true},
+       0,
+       false,
+       true},
       {"a release on OK alone", {{ok_up}}, 0, false, false},
       {"pressed on the panel, let go on OK", {{panel_down}, {ok_up}}, 0, false, false},
       {"pressed on OK, let go beside it", {{ok_down}, {beside_up}}, 0, false, false},
@@ -257,8 +266,9 @@ TEST(EnginePromises, ARunawayEffectStaysWithinTheParticleCapAndRecovers) {
   h.scenes.set({"s", {{"thing", 0, 0}}});
   Game& g = h.start("s");
   const auto effect_commands = [&] {
-    return static_cast<std::size_t>(std::count_if(g.draw_list().commands.begin(), g.draw_list().commands.end(),
-                                                   [](const DrawCmd& c) { return !std::holds_alternative<SpriteCmd>(c); }));
+    return static_cast<std::size_t>(
+        std::count_if(g.draw_list().commands.begin(), g.draw_list().commands.end(),
+                      [](const DrawCmd& c) { return !std::holds_alternative<SpriteCmd>(c); }));
   };
   for (int frame = 0; frame < 5; ++frame) {
     for (int i = 0; i < 400; ++i) g.effect(EffectKind::explosion, 512, 340, 6, colors::yellow);

@@ -75,7 +75,8 @@ TEST(GoldenDigests, ReplaysDrawAndTraceWhatTheGoldenFileHolds) {
   std::vector<Checkpoint> actual = golden;
   std::vector<std::pair<std::string, int>> runs;
   for (const auto& c : actual)
-    if (std::find(runs.begin(), runs.end(), std::pair{c.replay, c.highscore}) == runs.end()) runs.emplace_back(c.replay, c.highscore);
+    if (std::find(runs.begin(), runs.end(), std::pair{c.replay, c.highscore}) == runs.end())
+      runs.emplace_back(c.replay, c.highscore);
   for (const auto& [replay, highscore] : runs) {
     std::vector<Checkpoint*> points;
     for (auto& c : actual)

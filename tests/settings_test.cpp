@@ -1,11 +1,11 @@
 // The settings file: every key, a good value taken, a bad one refused with its line and
 // the default kept, and the shipped file read without a word.
+#include "platform/settings.hpp"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
-
-#include "platform/settings.hpp"
 
 namespace taveru {
 namespace {
@@ -77,7 +77,8 @@ TEST(Settings, TheShippedFileAndAMissingOneGiveTheDefaults) {
     std::vector<std::string> errors;
     const Settings s = load_settings(file, errors);
     EXPECT_TRUE(errors.empty()) << file << ": " << joined(errors);
-    for (const Field& f : {devices, interstitial, banner, rewarded, promotion, fps}) EXPECT_EQ(f(s), f(defaults)) << file;
+    for (const Field& f : {devices, interstitial, banner, rewarded, promotion, fps})
+      EXPECT_EQ(f(s), f(defaults)) << file;
   }
 }
 
