@@ -219,7 +219,7 @@ struct OkCase {
   const char* what;
   std::vector<Events> frames;
   int opens_before = 0;     // the frame (0-based) before which the box opens
-  bool back_first = false;  // a box closed by the back key comes first, with the same input
+  bool back_first = false;  // after the first frame the back key closes the box and a new one opens
   bool closed;
 };
 
