@@ -40,12 +40,16 @@ std::vector<Checkpoint> read_checkpoints(const std::vector<std::string>& file) {
   return rows;
 }
 
+void write_progress(const TempDir& dir, int highscore) {
+  if (highscore > 0) std::ofstream(dir.path() / "vn.ini") << "[score]\nhighscore=" << highscore << "\n";
+}
+
 // Plays `replay` from launch on a vn.ini holding `highscore`, and fills in the digests of
 // each of its checkpoints.
 void play(const std::string& replay, int highscore, std::vector<Checkpoint*> points) {
   std::sort(points.begin(), points.end(), [](const Checkpoint* a, const Checkpoint* b) { return a->frame < b->frame; });
   TempDir dir;
-  if (highscore > 0) std::ofstream(dir.path() / "vn.ini") << "[score]\nhighscore=" << highscore << "\n";
+  write_progress(dir, highscore);
   auto parsed = app::Replay::parse(read_file(golden_dir / replay).value_or(""));
   ASSERT_TRUE(std::holds_alternative<app::Replay>(parsed)) << replay << ": " << std::get<std::string>(parsed);
   app::Replay& input = std::get<app::Replay>(parsed);
@@ -56,6 +60,8 @@ void play(const std::string& replay, int highscore, std::vector<Checkpoint*> poi
       h.game->step_frame(input.input_for(frame, *h.game));
     }
     ASSERT_EQ(h.game->frame(), point->frame) << replay << ": the game ended before frame " << point->frame;
+    for (const auto& line : h.game->trace().lines())
+      ASSERT_EQ(line.find("replay-error"), std::string::npos) << replay << ": " << line;
     point->draw = draw_list_digest(h.game->draw_list());
     point->trace = trace_digest(h.game->trace().lines());
   }
@@ -93,6 +99,36 @@ TEST(GoldenDigests, ReplaysDrawAndTraceWhatTheGoldenFileHolds) {
   for (std::size_t i = 0; i < golden.size(); ++i) {
     EXPECT_EQ(actual[i].draw, golden[i].draw) << golden[i].replay << " frame " << golden[i].frame << ": draw list";
     EXPECT_EQ(actual[i].trace, golden[i].trace) << golden[i].replay << " frame " << golden[i].frame << ": trace";
+  }
+}
+
+}  // namespace
+}  // namespace taveru::testing
+
+namespace taveru::testing {
+namespace {
+
+// The program itself, headless with its real fonts, prints the same trace up to each
+// replay's last checkpoint: the harness's loop and the program's agree, and the trace does
+// not hang on how text is measured.
+TEST(GoldenDigests, TheProgramTracesEachReplayAsTheGoldenFileHolds) {
+  std::vector<Checkpoint> last;
+  for (const auto& c : read_checkpoints(lines(read_file(golden_dir / "digests.txt").value_or("")))) {
+    auto same = std::find_if(last.begin(), last.end(),
+                             [&](const Checkpoint& l) { return l.replay == c.replay && l.highscore == c.highscore; });
+    if (same == last.end())
+      last.push_back(c);
+    else if (c.frame > same->frame)
+      *same = c;
+  }
+  ASSERT_FALSE(last.empty());
+  for (const auto& c : last) {
+    TempDir dir;
+    write_progress(dir, c.highscore);
+    const Outcome run = invoke({"--headless", "--data-dir", dir.path().string(), "--replay",
+                                (golden_dir / c.replay).string(), "--trace", "--frames", std::to_string(c.frame)});
+    ASSERT_EQ(run.code, 0) << c.replay << ": " << run.err;
+    EXPECT_EQ(trace_digest(lines(run.out)), c.trace) << c.replay << " frame " << c.frame;
   }
 }
 
