@@ -88,6 +88,7 @@ TEST(GoldenDigests, ReplaysDrawAndTraceWhatTheGoldenFileHolds) {
     for (auto& c : actual)
       if (c.replay == replay && c.highscore == highscore) points.push_back(&c);
     play(replay, highscore, points);
+    if (HasFatalFailure()) return;  // a replay that broke renews nothing
   }
   if (std::getenv("TAVERU_RENEW_DIGESTS") != nullptr) {
     std::vector<std::string> renewed = file;
@@ -101,12 +102,6 @@ TEST(GoldenDigests, ReplaysDrawAndTraceWhatTheGoldenFileHolds) {
     EXPECT_EQ(actual[i].trace, golden[i].trace) << golden[i].replay << " frame " << golden[i].frame << ": trace";
   }
 }
-
-}  // namespace
-}  // namespace taveru::testing
-
-namespace taveru::testing {
-namespace {
 
 // The program itself, headless with its real fonts, prints the same trace up to each
 // replay's last checkpoint: the harness's loop and the program's agree, and the trace does
