@@ -10,8 +10,12 @@ bool is_openable_link(std::string_view url) {
     if (url.size() > scheme.size() && url.substr(0, scheme.size()) == scheme) scheme_ok = true;
   }
   if (!scheme_ok) return false;
+  // Printable ASCII only: a link's other characters come percent-encoded, so no space or
+  // control character of any script (a no-break space, U+0085, a line separator) and no
+  // look-alike letter gets through raw.
   for (const char c : url) {
-    if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7F) return false;
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte <= 0x20 || byte >= 0x7F) return false;
   }
   return true;
 }

@@ -8,8 +8,8 @@
 
 namespace taveru {
 
-// True for http(s) links and app-store links (market://, itms-apps://) without spaces or
-// control characters.
+// True for http(s) links and app-store links (market://, itms-apps://) written in printable
+// ASCII: no spaces, no control characters, nothing beyond ASCII that is not percent-encoded.
 bool is_openable_link(std::string_view url);
 
 class LinkOpener {

@@ -3,6 +3,7 @@
 
 #include <charconv>
 
+#include "engine/link_opener.hpp"
 #include "platform/ini_file.hpp"
 
 namespace taveru {
@@ -39,7 +40,15 @@ Settings parse_settings(std::string_view text, const std::string& name, std::vec
   if (auto v = doc.get("ads", "interstitial_unit")) settings.interstitial_unit = *v;
   if (auto v = doc.get("ads", "banner_unit")) settings.banner_unit = *v;
   if (auto v = doc.get("ads", "rewarded_unit")) settings.rewarded_unit = *v;
-  if (auto v = doc.get("links", "promotion")) settings.promotion_link = *v;
+  if (auto v = doc.get("links", "promotion")) {
+    // Checked here as well as when opened, so a bad link is named at start and the
+    // promotion button keeps a working one.
+    if (is_openable_link(*v))
+      settings.promotion_link = *v;
+    else
+      errors.push_back(name +
+                       ": links.promotion: must be an http(s), market:// or itms-apps:// link in printable ASCII");
+  }
   if (auto v = doc.get("game", "frames_per_second")) {
     int fps = 0;
     const auto [ptr, ec] = std::from_chars(v->data(), v->data() + v->size(), fps);
