@@ -9,6 +9,7 @@ set(TAVERU_ENGINE_SOURCES
   engine/scene_def.cpp
   engine/text_layout.cpp
   engine/text_layout_cache.cpp
+  engine/draw_damage.cpp
   engine/trace.cpp
   engine/value.cpp
 )

@@ -143,6 +143,23 @@ function picturesUnlikeTheirFiles(page) {
   });
 }
 
+// The canvas as the page painted it, in parts where a frame changed little, held against
+// the same frame painted whole at once: answers how many frames were painted in parts so
+// far and how many colour values of the canvas differ by more than a rounding (a scaled
+// picture can come out a shade different on a few pixels when its painting starts at
+// another column; a stale or missed box is off by far more).
+function partsUnlikeWhole(page) {
+  return page.evaluate(() => {
+    const c = document.getElementById("game"), x = c.getContext("2d");
+    const shown = x.getImageData(0, 0, c.width, c.height).data;
+    Module.ccall("taveru_probe_repaint_whole", null, [], []);
+    const whole = x.getImageData(0, 0, c.width, c.height).data;
+    let off = 0;
+    for (let i = 0; i < shown.length; i++) if (Math.abs(shown[i] - whole[i]) > 8) off++;
+    return { parts: taveru.canvas.painted.parts, off };
+  });
+}
+
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 
 // --- the session -------------------------------------------------------------------------
@@ -203,6 +220,9 @@ async function main() {
       await player.touchLayout(60, 60);
       await player.untilSceneFrame(560);
       if (pick === 0) {
+        const typed = await partsUnlikeWhole(page);
+        check(typed.parts > 0 && typed.off === 0,
+              `the episode painted in parts (${typed.parts} frames) looks as it does painted whole (${typed.off} values off)`);
         await page.screenshot({ scale: "css", path: path.join(shots, "phone_episode.png") });
         const [n, unlike] = await picturesUnlikeTheirFiles(page);
         check(unlike.length === 0, `the ${n} pictures made by the episode look as their files do alone` + (unlike.length ? ": " + unlike.join(" | ") : ""));
@@ -317,6 +337,9 @@ async function main() {
         touchPoints: [{ x: one.x, y: one.y, id: 1 }, { x: two.x, y: two.y, id: 2 }] });
       await race.page.waitForTimeout(200);
       const held = await race.page.evaluate(() => [taveru.probe.frameOf("o_sidik1"), taveru.probe.frameOf("o_sidik2")]);
+      const spun = await partsUnlikeWhole(race.page);
+      check(spun.parts > 0 && spun.off === 0,
+            `two spinning pens painted in parts (${spun.parts} frames) look as they do painted whole (${spun.off} values off)`);
       await race.page.screenshot({ scale: "css", path: path.join(shots, "phone_pen_race.png") });
       await p.cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
       await race.page.waitForTimeout(200);

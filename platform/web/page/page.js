@@ -21,13 +21,14 @@
   const fetchBuildFile = (name) => fetchBuildResponse(name).then((r) => r.arrayBuffer());
 
   // --- view: the layout fitted to the screen with letterboxing, at devicePixelRatio -------
-  const view = { scale: 1, ox: 0, oy: 0, dpr: 1 };
+  // `stale`: the canvas lost what it showed (a new size clears it), so it is painted whole.
+  const view = { scale: 1, ox: 0, oy: 0, dpr: 1, stale: true };
   function fit() {
     view.dpr = window.devicePixelRatio || 1;
     const w = Math.max(1, Math.round(window.innerWidth * view.dpr));
     const h = Math.max(1, Math.round(window.innerHeight * view.dpr));
-    if (canvasEl.width !== w) canvasEl.width = w;
-    if (canvasEl.height !== h) canvasEl.height = h;
+    if (canvasEl.width !== w) { canvasEl.width = w; view.stale = true; }
+    if (canvasEl.height !== h) { canvasEl.height = h; view.stale = true; }
     view.scale = Math.min(w / LAYOUT_W, h / LAYOUT_H);
     view.ox = (w - LAYOUT_W * view.scale) / 2;
     view.oy = (h - LAYOUT_H * view.scale) / 2;
@@ -111,6 +112,7 @@
       this.image(id).then((picture) => rasterise(picture, pw, ph)).then((made) => {
         e.sizes.set(key, made);
         e.best = made;
+        if (canvas.drewWithout) view.stale = true;  // the screen lacks it, or shows a stand-in
       }).catch(() => {
         console.warn("PICTURE: [" + this.paths[id] + "] the browser could not draw it");
       }).finally(() => {
@@ -188,19 +190,60 @@
   // --- canvas: the draw list, in layout units under the view's transform ------------------
   let firstFrameAt = 0;
   const canvas = {
+    // A sprite was drawn without its picture at its size since the last whole painting.
+    drewWithout: false,
+    // Frames shown so far: painted whole, painted in parts, or left as they were.
+    painted: { whole: 0, parts: 0, unchanged: 0 },
+    // Whether the next frame must be painted whole (asked before each frame is shown).
+    wholeNeeded() {
+      fit();
+      return view.stale;
+    },
     begin(r, g, b) {
       fit();
+      view.stale = false;
+      this.drewWithout = false;
+      this.painted.whole++;
       ctx.setTransform(1, 0, 0, 1, 0, 0);
       ctx.globalAlpha = 1;
       ctx.fillStyle = "#000";
       ctx.fillRect(0, 0, canvasEl.width, canvasEl.height);
       ctx.save();
+      this.background(r, g, b);
+    },
+    // Paints only inside `boxes` (layout units, four numbers each), exactly as begin() and
+    // the frame's commands would there: each box is widened to whole device pixels, so
+    // the pixels at its edge are painted afresh and never blended with what they showed.
+    beginParts(r, g, b, boxes) {
+      this.painted.parts++;
+      ctx.setTransform(1, 0, 0, 1, 0, 0);
+      ctx.globalAlpha = 1;
+      ctx.save();
+      ctx.beginPath();
+      for (let i = 0; i < boxes.length; i += 4) {
+        const x0 = Math.max(0, Math.floor(boxes[i] * view.scale + view.ox));
+        const y0 = Math.max(0, Math.floor(boxes[i + 1] * view.scale + view.oy));
+        const x1 = Math.min(canvasEl.width, Math.ceil(boxes[i + 2] * view.scale + view.ox));
+        const y1 = Math.min(canvasEl.height, Math.ceil(boxes[i + 3] * view.scale + view.oy));
+        if (x1 > x0 && y1 > y0) ctx.rect(x0, y0, x1 - x0, y1 - y0);
+      }
+      ctx.clip();
+      ctx.fillStyle = "#000";
+      ctx.fillRect(0, 0, canvasEl.width, canvasEl.height);
+      this.background(r, g, b);
+    },
+    background(r, g, b) {
       ctx.setTransform(view.scale, 0, 0, view.scale, view.ox, view.oy);
       ctx.beginPath();
       ctx.rect(0, 0, LAYOUT_W, LAYOUT_H);
       ctx.clip();
       ctx.fillStyle = `rgb(${r},${g},${b})`;
       ctx.fillRect(0, 0, LAYOUT_W, LAYOUT_H);
+    },
+    // A frame that shows what the canvas shows already.
+    unchanged() {
+      this.painted.unchanged++;
+      pictures.afterFrame();
     },
     end() {
       ctx.restore();
@@ -215,7 +258,9 @@
     sprite(id, x, y, w, h, ox, oy, angle, alpha, hint) {
       const [pw, ph] = pictures.size(w, h, hint);
       const e = pictures.entries[id];
-      const picture = pictures.request(id, pw, ph) || e.best;  // an older size while the new one is made
+      const made = pictures.request(id, pw, ph);
+      if (!made) this.drewWithout = true;
+      const picture = made || e.best;  // an older size while the new one is made
       if (!picture) return;
       ctx.save();
       ctx.globalAlpha = Math.min(1, alpha);
