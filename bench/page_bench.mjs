@@ -162,8 +162,8 @@ async function warmFirstFrame(browser, url, screen, rate) {
   await p.page.evaluate(() => navigator.serviceWorker.ready);
   await p.page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 10000 })
     .catch(() => p.page.reload());
-  await untilSceneFrame(p.page, 90);  // what the page keeps of a visit is written by now
-  await p.page.waitForTimeout(1000);
+  await untilSceneFrame(p.page, 90);
+  await p.page.waitForTimeout(3000);  // what the page keeps of a visit is written by now
   if (rate > 1) await p.cdp.send("Emulation.setCPUThrottlingRate", { rate });
   await p.page.reload();
   const ms = await firstFrame(p.page);

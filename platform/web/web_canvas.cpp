@@ -17,6 +17,7 @@ EM_JS(void, js_begin_parts, (int r, int g, int b, const double* boxes, int n), {
 });
 EM_JS(void, js_end, (), { taveru.canvas.end(); });
 EM_JS(void, js_unchanged, (), { taveru.canvas.unchanged(); });
+EM_JS(void, js_keep, (int id), { taveru.pictures.keep(id); });
 EM_JS(void, js_sprite, (int id, double x, double y, double w, double h, double ox, double oy, double angle,
                         double alpha, double scale_hint), {
   taveru.canvas.sprite(id, x, y, w, h, ox, oy, angle, alpha, scale_hint);
@@ -97,8 +98,12 @@ void WebCanvas::paint_parts(const DrawList& list, const std::vector<Box>& boxes)
                  static_cast<int>(boxes.size()));
   for (const DrawCmd& cmd : list.commands) {
     const auto box = bounds_(cmd);
-    if (!box || std::none_of(boxes.begin(), boxes.end(), [&](const Box& b) { return b.overlaps(*box); })) continue;
-    std::visit([&](const auto& c) { draw(c); }, cmd);
+    if (!box) continue;
+    if (std::any_of(boxes.begin(), boxes.end(), [&](const Box& b) { return b.overlaps(*box); })) {
+      std::visit([&](const auto& c) { draw(c); }, cmd);
+    } else if (const auto* sprite = std::get_if<SpriteCmd>(&cmd)) {
+      keep(*sprite);  // still on the screen: its picture must stay
+    }
   }
   js_end();
 }
@@ -115,6 +120,12 @@ void WebCanvas::prepare_scene(Game& game) {
       prepare_picture(picture(*def, f), def->width * instance->xscale, def->height * instance->yscale, s,
                       f == shown_frame);
   }
+}
+
+void WebCanvas::keep(const SpriteCmd& c) {
+  const SpriteDef* def = sprites_.find(c.sprite);
+  const int id = def ? picture(*def, c.frame) : -1;
+  if (id >= 0) js_keep(id);
 }
 
 void WebCanvas::draw(const SpriteCmd& c) {

@@ -34,6 +34,8 @@ class WebCanvas {
   int picture(const SpriteDef& def, int frame);
   void paint_whole(const DrawList& list);
   void paint_parts(const DrawList& list, const std::vector<Box>& boxes);
+  // Tells the page a sprite stays on the screen though this frame does not paint it.
+  void keep(const SpriteCmd& c);
   void draw(const SpriteCmd& c);
   void draw(const TextCmd& c);
   void draw(const RectCmd& c);

@@ -236,11 +236,26 @@ async function main() {
     await page.waitForTimeout(1500);
     await page.screenshot({ scale: "css", path: path.join(shots, "phone_win.png") });
     reached("episode 1 played to its win by touch");
+    // Through the title, the episode and its win the bitmaps stayed within their budget.
+    const [heldBytes, countedBytes] = await page.evaluate(() => {
+      let n = 0;
+      for (const e of taveru.pictures.entries) for (const made of e.sizes.values()) if (made) n += made.width * made.height * 4;
+      return [n, taveru.pictures.budget.pixels * 4];
+    });
+    check(heldBytes <= 48 * 1048576 && heldBytes === countedBytes,
+          `after the win the page holds ${(heldBytes / 1048576).toFixed(1)} MiB of bitmaps (at most 48, as counted: ${(countedBytes / 1048576).toFixed(1)})`);
     const saved = await page.evaluate(() => localStorage.getItem("taveru/vn.ini"));
     check(/highscore\s*=\s*2/.test(saved || ""), "the win is kept in local storage: " + JSON.stringify(saved));
 
-    // Progress survives a reload: chapter select shows episode 2 open.
+    // Progress survives a reload: chapter select shows episode 2 open. The title's
+    // pictures come from the bitmaps kept by the first visit this time, decoded, not drawn.
     await page.reload();
+    await firstFrame(page);
+    const kept = await page.evaluate(() => taveru.pictures.fromStore);
+    const [compared2, unlikeKept] = await picturesUnlikeTheirFiles(page);
+    check(kept >= 18 && unlikeKept.length === 0,
+          `a second visit decodes ${kept} kept pictures of the title; its ${compared2} pictures look as their files do alone` +
+          (unlikeKept.length ? ": " + unlikeKept.join(" | ") : ""));
     await player.openChapterSelect();
     await player.touchType("o_level1");
     await page.waitForTimeout(300);

@@ -37,8 +37,12 @@
   fit();
 
   // --- pictures: SVG files from the package, rasterised once per size they are drawn at ---
+  // Bitmaps held at once: 48 MiB at four bytes a pixel, whatever the screen's density (a
+  // phone's browser drops a page that holds much more in the background).
+  const BITMAP_BUDGET_PIXELS = 48 * 1024 * 1024 / 4;
   const pictures = {
     paths: [], byPath: new Map(), entries: [], waiting: 0,
+    budget: new window.TaveruPictureBudget(BITMAP_BUDGET_PIXELS),
     id(path) {
       let id = this.byPath.get(path);
       if (id === undefined) {
@@ -109,9 +113,14 @@
     },
     make(e, id, key, pw, ph, counted) {
       if (counted) this.waiting++;
-      this.image(id).then((picture) => rasterise(picture, pw, ph)).then((made) => {
+      if (counted && !firstFrameAt) this.startMade.push({ e, id, key });
+      const draw = () => this.image(id).then((picture) => rasterise(picture, pw, ph));
+      // A bitmap kept from an earlier visit is decoded instead; one that will not decode is drawn.
+      const kept = this.store && this.store.find(this.paths[id], pw, ph);
+      (kept ? kept.then((bitmap) => { this.fromStore++; return bitmap; }, draw) : draw()).then((made) => {
         e.sizes.set(key, made);
         e.best = made;
+        this.budget.add(e, key, made);
         if (canvas.drewWithout) view.stale = true;  // the screen lacks it, or shows a stand-in
       }).catch(() => {
         console.warn("PICTURE: [" + this.paths[id] + "] the browser could not draw it");
@@ -119,6 +128,26 @@
         if (counted) this.waiting--;
       });
     },
+    // Bitmaps kept between visits (null where the browser cannot keep them); the pictures
+    // made for the first frame, to keep; how many were decoded from what was kept.
+    store: window.TaveruPictureStore.available() ? new window.TaveruPictureStore() : null,
+    startMade: [],
+    fromStore: 0,
+    // Reads the start scene's pictures while the program still compiles: the kept bitmaps
+    // when there are any for this screen, the SVG files of the others.
+    readStart(paths) {
+      const bytesOf = (path) => { try { return this.bytes(this.id(path)); } catch (e) { return null; } };
+      const kept = this.store ? this.store.check(bytesOf) : new Set();
+      for (const path of paths) if (!kept.has(path)) this.image(this.id(path)).catch(() => {});
+    },
+    // Keeps the first frame's pictures for the next visit.
+    keepStart() {
+      if (!this.store) return;
+      const made = this.startMade.splice(0).map(({ e, id, key }) => ({ path: this.paths[id], bytes: this.bytes(id), bitmap: e.sizes.get(key) }));
+      this.store.keep(made.filter((m) => m.bitmap)).catch((e) => console.warn("PICTURE: not kept for the next visit (" + e.message + ")"));
+    },
+    // A sprite the frame shows without painting it again (outside the parts painted).
+    keep(id) { this.budget.shown(this.entries[id]); },
     prepare(id, w, h, hint, now) { const [pw, ph] = this.size(w, h, hint); this.request(id, pw, ph, now !== 0); },
     pending() { return this.waiting; },
     // Called after each frame: the browser reads SVG files on the page's own thread, so the
@@ -204,6 +233,7 @@
       view.stale = false;
       this.drewWithout = false;
       this.painted.whole++;
+      pictures.budget.tick();
       ctx.setTransform(1, 0, 0, 1, 0, 0);
       ctx.globalAlpha = 1;
       ctx.fillStyle = "#000";
@@ -216,6 +246,7 @@
     // the pixels at its edge are painted afresh and never blended with what they showed.
     beginParts(r, g, b, boxes) {
       this.painted.parts++;
+      pictures.budget.tick();
       ctx.setTransform(1, 0, 0, 1, 0, 0);
       ctx.globalAlpha = 1;
       ctx.save();
@@ -253,6 +284,7 @@
         window.taveruFirstFrameMs = firstFrameAt;
         performance.mark("taveru-first-frame");
         addTabIcon();
+        setTimeout(() => pictures.keepStart(), 2000);  // once the title has settled
       }
     },
     sprite(id, x, y, w, h, ox, oy, angle, alpha, hint) {
@@ -262,6 +294,7 @@
       if (!made) this.drewWithout = true;
       const picture = made || e.best;  // an older size while the new one is made
       if (!picture) return;
+      pictures.budget.shown(e);
       ctx.save();
       ctx.globalAlpha = Math.min(1, alpha);
       ctx.translate(x, y);
@@ -533,13 +566,15 @@
   const started = performance.now();
   const program = fetchBuildResponse("taveru.wasm").then((r) =>
     WebAssembly.compileStreaming(new Response(r.body, { headers: { "Content-Type": "application/wasm" } })));
+  // The bitmaps kept from the last visit decode while the files download.
+  if (pictures.store) pictures.store.open();
   // The pack's files by path, as soon as it is here; the start scene's pictures are read
   // at once, while the program is still compiling.
   const packed = new Map();
   const assets = Promise.all([fetchBuildFile("assets.pack").then((pack) => {
     const bytes = new Uint8Array(pack);
     for (const [file, start, length] of build.pack) packed.set(file, bytes.subarray(start, start + length));
-    for (const path of build.startPictures) pictures.image(pictures.id(path)).catch(() => {});
+    pictures.readStart(build.startPictures);
   }), fonts.load()]);
   const fail = (e) => console.error("TAVERU could not load: " + (e && e.message ? e.message : e));
   window.Module = {
