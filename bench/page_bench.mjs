@@ -11,12 +11,12 @@
 // each the median of --runs runs. Started by scripts/bench.sh --web.
 //
 //   node bench/page_bench.mjs [--runs N] [--screens a,b,c] NAME=SITE_DIR...
-import { spawn, execFileSync } from "node:child_process";
+import { spawn } from "node:child_process";
 import { readFileSync } from "node:fs";
 import { createRequire } from "node:module";
-import { createServer } from "node:net";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
+import { findChromium, freePort } from "../tests/web/chromium_setup.mjs";
 
 const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "..");
 // playwright-core is the browser test's, pinned in tests/web/package-lock.json.
@@ -42,21 +42,6 @@ function parseArgs(argv) {
   for (const s of a.screens) if (!SCREENS[s]) throw new Error("page bench: no screen " + s + " (" + Object.keys(SCREENS) + ")");
   if (!a.sites.length) a.sites.push({ name: "page", dir: path.join(repo, "build/web") });
   return a;
-}
-
-function findChromium() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  for (const name of ["chromium", "chromium-browser"]) {
-    try { return execFileSync("which", [name], { encoding: "utf8" }).trim(); } catch { /* next */ }
-  }
-  throw new Error("no chromium on PATH; install Debian's chromium or set CHROMIUM");
-}
-
-function freePort() {
-  return new Promise((resolve) => {
-    const s = createServer();
-    s.listen(0, "127.0.0.1", () => { const { port } = s.address(); s.close(() => resolve(port)); });
-  });
 }
 
 async function startServer(dir) {

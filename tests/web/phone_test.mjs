@@ -5,12 +5,12 @@
 // Screenshots go to docs/screenshots/phone_*.png; the figures measured are printed.
 //
 //   node tests/web/phone_test.mjs [build/web]
-import { spawn, execFileSync } from "node:child_process";
+import { spawn } from "node:child_process";
 import { mkdirSync } from "node:fs";
-import { createServer } from "node:net";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { chromium } from "playwright-core";
+import { findChromium, freePort } from "./chromium_setup.mjs";
 
 const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 const site = path.resolve(process.argv[2] || path.join(repo, "build/web"));
@@ -26,21 +26,6 @@ function check(ok, what) {
 
 // A step whose waits all came true (a wait that does not throws and fails the run).
 function reached(what) { console.log("ok   " + what); }
-
-function findChromium() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  for (const name of ["chromium", "chromium-browser"]) {
-    try { return execFileSync("which", [name], { encoding: "utf8" }).trim(); } catch { /* next */ }
-  }
-  throw new Error("no chromium on PATH; install Debian's chromium or set CHROMIUM");
-}
-
-function freePort() {
-  return new Promise((resolve) => {
-    const s = createServer();
-    s.listen(0, "127.0.0.1", () => { const { port } = s.address(); s.close(() => resolve(port)); });
-  });
-}
 
 async function startServer(port) {
   const server = spawn("python3", ["-m", "http.server", String(port), "--bind", "127.0.0.1", "--directory", site],
