@@ -14,7 +14,7 @@ import subprocess
 import sys
 
 # Files the browser reads itself (HTML, scripts, manifest) stay as they are.
-PLAIN = {"index.html", "page.js", "picture_budget.js", "picture_store.js", "picture_store_worker.js", "sw.js", "build_info.js", "manifest.webmanifest", "icon.svg"}
+PLAIN = {"index.html", "page.js", "picture_budget.js", "picture_store.js", "sw.js", "build_info.js", "manifest.webmanifest", "icon.svg"}
 # A gzipped copy replaces the file only when it saves at least this much.
 MIN_SAVING = 0.10
 
@@ -131,7 +131,7 @@ def main() -> int:
         shutil.copy(program / name, out / name)
     pack = write_pack(root, out / "assets.pack")
     page = root / "platform" / "web" / "page"
-    for name in ("index.html", "page.js", "picture_budget.js", "picture_store.js", "picture_store_worker.js", "sw.js"):
+    for name in ("index.html", "page.js", "picture_budget.js", "picture_store.js", "sw.js"):
         shutil.copy(page / name, out / name)
     fonts = subset_fonts(root, out)
     (out / "sounds").mkdir()

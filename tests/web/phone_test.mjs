@@ -236,11 +236,29 @@ async function main() {
     // pictures come from the bitmaps kept by the first visit this time, decoded, not drawn.
     await page.reload();
     await firstFrame(page);
-    const kept = await page.evaluate(() => taveru.pictures.fromStore);
+    const decoded = await page.evaluate(() => taveru.pictures.fromStore);
     const [compared2, unlikeKept] = await picturesUnlikeTheirFiles(page);
-    check(kept >= 18 && unlikeKept.length === 0,
-          `a second visit decodes ${kept} kept pictures of the title; its ${compared2} pictures look as their files do alone` +
+    check(decoded >= 18 && unlikeKept.length === 0,
+          `a second visit decodes ${decoded} kept pictures of the title; its ${compared2} pictures look as their files do alone` +
           (unlikeKept.length ? ": " + unlikeKept.join(" | ") : ""));
+    // Kept bitmaps that will not decode are drawn from their files, and kept afresh.
+    await player.untilSceneFrame(100);  // what the visit keeps is written by now
+    await page.evaluate(async () => {
+      const cache = await caches.open("taveru.pictures");
+      for (const request of await cache.keys()) await cache.put(request, new Response("not a picture"));
+    });
+    const kept = [];
+    for (let visit = 0; visit < 2; visit++) {
+      await page.reload();
+      await firstFrame(page);
+      await player.untilSceneFrame(100);
+      kept.push(await page.evaluate(() => taveru.pictures.fromStore));
+    }
+    const [redrawn, unlikeRedrawn] = await picturesUnlikeTheirFiles(page);
+    check(kept[0] === 0 && kept[1] >= 18 && unlikeRedrawn.length === 0 && errors.length === 0,
+          `broken kept bitmaps are drawn from their files (${kept[0]} decoded) and kept afresh (${kept[1]} decoded the next time); ` +
+          `its ${redrawn} pictures look as their files do alone` + (unlikeRedrawn.length ? ": " + unlikeRedrawn.join(" | ") : "") +
+          (errors.length ? "; console: " + errors.join(" | ") : ""));
     await player.openChapterSelect();
     await player.touchType("o_level1");
     await page.waitForTimeout(300);

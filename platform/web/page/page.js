@@ -117,7 +117,8 @@
       const draw = () => this.image(id).then((picture) => rasterise(picture, pw, ph));
       // A bitmap kept from an earlier visit is decoded instead; one that will not decode is drawn.
       const kept = this.store && this.store.find(this.paths[id], pw, ph);
-      (kept ? kept.then((bitmap) => { this.fromStore++; return bitmap; }, draw) : draw()).then((made) => {
+      const forget = () => { this.store.forget(this.paths[id], pw, ph); return draw(); };
+      (kept ? kept.then((bitmap) => { this.fromStore++; return bitmap; }, forget) : draw()).then((made) => {
         e.sizes.set(key, made);
         e.best = made;
         this.budget.add(e, key, made);

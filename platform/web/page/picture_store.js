@@ -31,20 +31,25 @@ window.TaveruPictureStore = class PictureStore {
       this.found.set(kept.path + " " + kept.w + "x" + kept.h, new Promise((resolve, reject) => waiting.set(kept.url, { resolve, reject })));
     }
     for (const p of this.found.values()) p.catch(() => {});
-    const worker = new Worker("picture_store_worker.js");
+    // The worker's script carries what it reads, so it starts at once: a worker fetched by
+    // address, or one waiting for a message, waits for the page's thread, busy starting the game.
+    const source = "(" + PictureStore.readKept + ")(" + JSON.stringify(PictureStore.CACHE) + ", " + JSON.stringify(this.index.map((k) => k.url)) + ");";
+    const script = URL.createObjectURL(new Blob([source], { type: "text/javascript" }));
+    const worker = new Worker(script);
+    const done = () => { worker.terminate(); URL.revokeObjectURL(script); };
     worker.onmessage = ({ data }) => {
       const w = waiting.get(data.url);
       if (!w) return;
       if (data.bitmap) w.resolve(data.bitmap);
       else w.reject(new Error(data.error));
       waiting.delete(data.url);
-      if (!waiting.size) worker.terminate();
+      if (!waiting.size) done();
     };
     worker.onerror = () => {
       for (const w of waiting.values()) w.reject(new Error("no worker"));
       waiting.clear();
+      done();
     };
-    worker.postMessage({ cache: PictureStore.CACHE, urls: this.index.map((k) => k.url) });
   }
 
   // Once the files are here (`bytesOf(path)`): keeps only the bitmaps whose file is still
@@ -70,6 +75,9 @@ window.TaveruPictureStore = class PictureStore {
     return kept;
   }
 
+  // A kept bitmap that would not decode: it is kept afresh with the others.
+  forget(path, w, h) { this.index = this.index.filter((k) => !(k.path === path && k.w === w && k.h === h)); }
+
   // Keeps `pictures` ([{ path, bytes, bitmap }]) for the next visit in place of what was
   // kept, one PNG at a time while the page is idle; nothing when they are kept already.
   async keep(pictures) {
@@ -79,9 +87,9 @@ window.TaveruPictureStore = class PictureStore {
     const cache = await caches.open(PictureStore.CACHE);
     const listed = [];
     for (const w of wanted) {
-      await new Promise((resolve) => (window.requestIdleCallback || setTimeout)(resolve));
       const url = new URL("taveru-picture/" + w.hash + "-" + w.w + "x" + w.h + ".png", location.href).href;
-      if (!(await cache.match(url))) {
+      if (!this.index.some((k) => same(k, w))) {  // new, or one that would not decode
+        await new Promise((resolve) => (window.requestIdleCallback || setTimeout)(resolve));
         const blob = await PictureStore.png(w.bitmap);
         if (!blob) continue;  // let go of meanwhile: it is simply not kept
         await cache.put(url, new Response(blob, { headers: { "Content-Type": "image/png" } }));
@@ -116,6 +124,24 @@ window.TaveruPictureStore = class PictureStore {
     return (4294967296 * (2097151 & h2) + (h1 >>> 0)).toString(16);
   }
 };
+// The worker's whole script: reads the kept bitmaps at `urls` from Cache Storage and decodes
+// them off the page's thread, each going back to the page on its own as { url, bitmap }, or
+// { url, error } when it is gone or will not decode.
+window.TaveruPictureStore.readKept = async function readKept(cacheName, urls) {
+  let cache = null;
+  try { cache = await caches.open(cacheName); } catch (e) { /* answered below, one by one */ }
+  await Promise.all(urls.map(async (url) => {
+    try {
+      const response = cache && (await cache.match(url));
+      if (!response) throw new Error("not kept");
+      const bitmap = await createImageBitmap(await response.blob());
+      self.postMessage({ url, bitmap }, [bitmap]);
+    } catch (e) {
+      self.postMessage({ url, error: String(e && e.message ? e.message : e) });
+    }
+  }));
+};
+
 // Not "taveru-…": the service worker drops its own older caches by that prefix.
 window.TaveruPictureStore.CACHE = "taveru.pictures";
 window.TaveruPictureStore.INDEX = "taveru/pictures";
