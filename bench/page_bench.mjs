@@ -284,7 +284,8 @@ async function main() {
           const { rows, errors } = await benchScreen(browser, browserCdp, url, screen, args.runs);
           results.push({ name: `${site.name} ${screen}`, rows });
           for (const e of errors) console.log(`${site.name} ${screen}: console error: ${e}`);
-          console.error(`page bench: ${site.name} ${screen} done`);
+          // Each screen's runs as they come, so a long bench stopped early still tells.
+          console.error(`page bench: ${site.name} ${screen} ` + JSON.stringify(Object.fromEntries(Object.entries(rows).map(([k, v]) => [k, v.map(Math.round)]))));
         }
       } finally {
         server.kill();
