@@ -144,6 +144,7 @@
     // Keeps the first frame's pictures for the next visit.
     keepStart() {
       if (!this.store) return;
+      this.store.release();
       const made = this.startMade.splice(0).map(({ e, id, key }) => ({ path: this.paths[id], bytes: this.bytes(id), bitmap: e.sizes.get(key) }));
       this.store.keep(made.filter((m) => m.bitmap)).catch((e) => console.warn("PICTURE: not kept for the next visit (" + e.message + ")"));
     },

@@ -75,6 +75,12 @@ window.TaveruPictureStore = class PictureStore {
     return kept;
   }
 
+  // Closes the kept bitmaps nobody asked for (the screen changed size since they were kept).
+  release() {
+    for (const kept of this.found.values()) kept.then((bitmap) => bitmap.close(), () => {});
+    this.found.clear();
+  }
+
   // A kept bitmap that would not decode: it is kept afresh with the others.
   forget(path, w, h) { this.index = this.index.filter((k) => !(k.path === path && k.w === w && k.h === h)); }
 
