@@ -37,9 +37,11 @@
   fit();
 
   // --- pictures: SVG files from the package, rasterised once per size they are drawn at ---
-  // Bitmaps held at once: 48 MiB at four bytes a pixel, whatever the screen's density (a
-  // phone's browser drops a page that holds much more in the background).
-  const BITMAP_BUDGET_PIXELS = 48 * 1024 * 1024 / 4;
+  // Bitmaps held at once: 40 MiB at four bytes a pixel, whatever the screen's density (a
+  // phone's browser drops a page that holds much more in the background). Pictures on the
+  // screen are never let go of, so one made then may pass the budget for a while; the margin
+  // keeps the page under 48 MiB even so.
+  const BITMAP_BUDGET_PIXELS = 40 * 1024 * 1024 / 4;
   const pictures = {
     paths: [], byPath: new Map(), entries: [], waiting: 0,
     budget: new window.TaveruPictureBudget(BITMAP_BUDGET_PIXELS),
