@@ -126,6 +126,12 @@ EMSCRIPTEN_KEEPALIVE double taveru_probe_frame_cost(int reset) {
   return average;
 }
 
+// Paints the frame shown last again, whole, at once: the canvas painted in parts must look
+// the same as it does after this.
+EMSCRIPTEN_KEEPALIVE void taveru_probe_repaint_whole() {
+  if (taveru::app::the_page && taveru::app::the_page->canvas) taveru::app::the_page->canvas->repaint_whole();
+}
+
 }  // extern "C"
 
 int main() {
@@ -139,7 +145,7 @@ int main() {
     return 1;
   }
   p.fonts = std::make_unique<web::WebFonts>(p.data.fonts);
-  p.canvas = std::make_unique<web::WebCanvas>(p.data.sprites);
+  p.canvas = std::make_unique<web::WebCanvas>(p.data.sprites, *p.fonts);
   p.frame_ms = 1000.0 / p.data.settings.frames_per_second;
   p.world_links = {&p.data.settings, &p.data.content.table, &p.data.bonus.texts, false, true};
   app::new_game(p);

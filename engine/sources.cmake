@@ -12,6 +12,7 @@ set(TAVERU_ENGINE_SOURCES
   engine/text_layout.cpp
   engine/toml_nesting.cpp
   engine/text_layout_cache.cpp
+  engine/draw_damage.cpp
   engine/trace.cpp
   engine/value.cpp
 )

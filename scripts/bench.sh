@@ -14,22 +14,40 @@
 #   --renderers        measure the game with each window renderer too (TAVERU_RENDERER)
 #   --also NAME=DIR    measure another build of the game beside this one, such as an older
 #                      commit's build/bench: DIR/taveru, and DIR/bench/taveru_bench if there
+#   --web              measure the phone page instead (bench/page_bench.mjs): builds it, then
+#                      first frame, dropped frames and memory in Chromium on three screens;
+#                      there --also NAME=DIR is another browser build (an older build/web)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 runs=3
 renderers=0
+web=0
 also=()
 while [ $# -gt 0 ]; do
   case $1 in
     --runs) runs=${2:?--runs needs a number}; shift 2 ;;
     --renderers) renderers=1; shift ;;
+    --web) web=1; shift ;;
     --also) also+=("${2:?--also needs NAME=BUILD_DIR}"); shift 2 ;;
     --) shift; break ;;
     *) echo "bench: unknown option '$1' (see the usage at the top of scripts/bench.sh)" >&2; exit 2 ;;
   esac
 done
 [[ $runs =~ ^[1-9][0-9]*$ ]] || { echo "bench: --runs wants a whole number above 0, not '$runs'" >&2; exit 2; }
+
+if [ "$web" = 1 ]; then
+  scripts/web.sh --build-only > /dev/null
+  scripts/install_deps.sh chromium nodejs npm
+  (cd tests/web && npm ci --no-audit --no-fund --silent)
+  sites=("page=build/web")
+  for a in "${also[@]}"; do
+    [ -f "${a#*=}/build_info.js" ] || { echo "bench: no browser build in ${a#*=}" >&2; exit 2; }
+    sites+=("$a")
+  done
+  echo "bench: the page, $runs runs of each ($(nproc) cores, load $(cut -d' ' -f1 /proc/loadavg))"
+  exec node bench/page_bench.mjs --runs "$runs" "${sites[@]}"
+fi
 
 scripts/install_deps.sh
 cmake --preset bench > /dev/null

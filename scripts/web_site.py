@@ -18,7 +18,9 @@ import sys
 # The page's own scripts, copied as they are.
 PAGE_SCRIPTS = ("page.js", "build_check.js", "load_error.js", "storage_text.js",
                 # the sound switch, the screen-reader layer, the voice
-                "comforts.js", "reader.js", "voice.js")
+                "comforts.js", "reader.js", "voice.js",
+                # the pictures' memory budget and their keeping between visits
+                "picture_budget.js", "picture_store.js")
 PLAIN = {"index.html", "build_info.js", "manifest.webmanifest", "icon.svg", *PAGE_SCRIPTS}
 # The line of sw.js that this script fills in with the build's version and every file it
 # keeps, with its size and SHA-256: the worker's own bytes change with every build, which

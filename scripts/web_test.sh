@@ -9,4 +9,5 @@ scripts/install_deps.sh chromium nodejs npm
 (cd tests/web && npm ci --no-audit --no-fund --silent)
 node build/web-cmake/taveru_web_checks.js
 node tests/web/storage_text_check.mjs
+node tests/web/picture_budget_check.mjs
 node tests/web/phone_test.mjs build/web

@@ -53,7 +53,7 @@ target_link_libraries(taveru PRIVATE taveru_game taveru_warnings)
 # the file system before main() runs; fonts and sounds are also the page's (font faces, Web Audio).
 target_link_options(taveru PRIVATE
   -sALLOW_MEMORY_GROWTH=1
-  -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_taveru_probe_scene,_taveru_probe_scene_frame,_taveru_probe_center,_taveru_probe_frame,_taveru_probe_frame_cost,_taveru_probe_reader
+  -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_taveru_probe_scene,_taveru_probe_scene_frame,_taveru_probe_center,_taveru_probe_frame,_taveru_probe_frame_cost,_taveru_probe_reader,_taveru_probe_repaint_whole
   -sEXPORTED_RUNTIME_METHODS=FS,ccall,addRunDependency,removeRunDependency
   -sENVIRONMENT=web
   -sFORCE_FILESYSTEM=1)

@@ -11,7 +11,13 @@
 
 // clang-format off
 EM_JS(void, js_begin, (int r, int g, int b), { taveru.canvas.begin(r, g, b); });
+EM_JS(int, js_whole_needed, (), { return taveru.canvas.wholeNeeded() ? 1 : 0; });
+EM_JS(void, js_begin_parts, (int r, int g, int b, const double* boxes, int n), {
+  taveru.canvas.beginParts(r, g, b, HEAPF64.subarray(boxes >> 3, (boxes >> 3) + 4 * n));
+});
 EM_JS(void, js_end, (), { taveru.canvas.end(); });
+EM_JS(void, js_unchanged, (), { taveru.canvas.unchanged(); });
+EM_JS(void, js_keep, (int id), { taveru.pictures.keep(id); });
 EM_JS(void, js_sprite, (int id, double x, double y, double w, double h, double ox, double oy, double angle,
                         double alpha, double scale_hint), {
   taveru.canvas.sprite(id, x, y, w, h, ox, oy, angle, alpha, scale_hint);
@@ -38,9 +44,67 @@ int WebCanvas::picture(const SpriteDef& def, int frame) {
   return ids[static_cast<std::size_t>(frame)];
 }
 
+namespace {
+
+// Past this share of the layout painted again, painting it all costs no more.
+constexpr double whole_share = 0.5;
+constexpr Box layout_box{0, 0, 1024, 680};  // the layout, as page.js's LAYOUT_W x LAYOUT_H
+
+double area_on_layout(const std::vector<Box>& boxes) {
+  double area = 0;
+  for (const Box& b : boxes) {
+    const double w = std::min(b.right, layout_box.right) - std::max(b.left, layout_box.left);
+    const double h = std::min(b.bottom, layout_box.bottom) - std::max(b.top, layout_box.top);
+    if (w > 0 && h > 0) area += w * h;
+  }
+  return area;
+}
+
+}  // namespace
+
 void WebCanvas::render(const DrawList& list) {
+  // A resized canvas or a picture that came after its sprite was drawn wants it all again.
+  const bool whole = js_whole_needed() != 0 || !shown_any_ || list.clear_color != shown_.clear_color;
+  if (!whole && list == shown_) {
+    js_unchanged();
+    return;
+  }
+  const std::vector<Box> boxes = whole ? std::vector<Box>{} : damage(shown_, list, bounds_);
+  if (whole || area_on_layout(boxes) > whole_share * layout_box.area()) {
+    paint_whole(list);
+  } else {
+    paint_parts(list, boxes);
+  }
+  shown_ = list;
+  shown_any_ = true;
+}
+
+void WebCanvas::repaint_whole() {
+  if (shown_any_) paint_whole(shown_);
+}
+
+void WebCanvas::paint_whole(const DrawList& list) {
   js_begin(list.clear_color.r, list.clear_color.g, list.clear_color.b);
   for (const DrawCmd& cmd : list.commands) std::visit([&](const auto& c) { draw(c); }, cmd);
+  js_end();
+}
+
+// Inside the boxes the page paints as a whole frame would; the commands that reach no box
+// are not sent at all.
+void WebCanvas::paint_parts(const DrawList& list, const std::vector<Box>& boxes) {
+  boxes_.clear();
+  for (const Box& b : boxes) boxes_.insert(boxes_.end(), {b.left, b.top, b.right, b.bottom});
+  js_begin_parts(list.clear_color.r, list.clear_color.g, list.clear_color.b, boxes_.data(),
+                 static_cast<int>(boxes.size()));
+  for (const DrawCmd& cmd : list.commands) {
+    const auto box = bounds_(cmd);
+    if (!box) continue;
+    if (std::any_of(boxes.begin(), boxes.end(), [&](const Box& b) { return b.overlaps(*box); })) {
+      std::visit([&](const auto& c) { draw(c); }, cmd);
+    } else if (const auto* sprite = std::get_if<SpriteCmd>(&cmd)) {
+      keep(*sprite);  // still on the screen: its picture must stay
+    }
+  }
   js_end();
 }
 
@@ -56,6 +120,12 @@ void WebCanvas::prepare_scene(Game& game) {
       prepare_picture(picture(*def, f), def->width * instance->xscale, def->height * instance->yscale, s,
                       f == shown_frame);
   }
+}
+
+void WebCanvas::keep(const SpriteCmd& c) {
+  const SpriteDef* def = sprites_.find(c.sprite);
+  const int id = def ? picture(*def, c.frame) : -1;
+  if (id >= 0) js_keep(id);
 }
 
 void WebCanvas::draw(const SpriteCmd& c) {

@@ -6,7 +6,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/draw_damage.hpp"
 #include "engine/draw_list.hpp"
+#include "engine/font_metrics.hpp"
 #include "engine/game.hpp"
 #include "engine/sprite_catalog.hpp"
 
@@ -14,10 +16,15 @@ namespace taveru::web {
 
 class WebCanvas {
  public:
-  explicit WebCanvas(const SpriteCatalog& sprites) : sprites_(sprites) {}
+  WebCanvas(const SpriteCatalog& sprites, FontMetrics& fonts) : sprites_(sprites), bounds_(sprites, fonts) {}
 
-  // Paints one frame: letterbox bars, the layout's background, then every command.
+  // Shows one frame. A list equal to the one shown is not drawn again; one that changed in a
+  // small part repaints only the boxes where it paints differently; otherwise the whole
+  // canvas: letterbox bars, the layout's background, then every command.
   void render(const DrawList& list);
+  // Paints the list shown last again, whole (the browser test holds it against the
+  // canvas that was painted in parts).
+  void repaint_whole();
   // Asks the page to rasterise every frame of every sprite the scene's instances use, at
   // the size they are drawn; the loop holds the scene back until pictures_pending() is 0.
   void prepare_scene(Game& game);
@@ -25,6 +32,10 @@ class WebCanvas {
  private:
   // The page's number for frame `frame` of `def`; -1 when the sprite has no such frame.
   int picture(const SpriteDef& def, int frame);
+  void paint_whole(const DrawList& list);
+  void paint_parts(const DrawList& list, const std::vector<Box>& boxes);
+  // Tells the page a sprite stays on the screen though this frame does not paint it.
+  void keep(const SpriteCmd& c);
   void draw(const SpriteCmd& c);
   void draw(const TextCmd& c);
   void draw(const RectCmd& c);
@@ -32,6 +43,10 @@ class WebCanvas {
 
   const SpriteCatalog& sprites_;
   std::unordered_map<std::string, std::vector<int>> ids_;  // sprite name -> page number per frame
+  DrawBounds bounds_;
+  DrawList shown_;            // what the canvas shows now
+  bool shown_any_ = false;    // false until the first frame is painted
+  std::vector<double> boxes_; // damage boxes handed to the page, four numbers each
 };
 
 }  // namespace taveru::web

@@ -5,15 +5,15 @@
 // Screenshots go to docs/screenshots/phone_*.png; the figures measured are printed.
 //
 //   node tests/web/phone_test.mjs [build/web]
-import { spawn, execFileSync } from "node:child_process";
+import { spawn } from "node:child_process";
 import { mkdirSync } from "node:fs";
-import { createServer } from "node:net";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { chromium } from "playwright-core";
 import * as comforts from "./comforts_rows.mjs";
 import { deployRow } from "./deploy_row.mjs";
 import { storageRow } from "./storage_row.mjs";
+import { findChromium, freePort } from "./chromium_setup.mjs";
 
 const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 const site = path.resolve(process.argv[2] || path.join(repo, "build/web"));
@@ -29,21 +29,6 @@ function check(ok, what) {
 
 // A step whose waits all came true (a wait that does not throws and fails the run).
 function reached(what) { console.log("ok   " + what); }
-
-function findChromium() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  for (const name of ["chromium", "chromium-browser"]) {
-    try { return execFileSync("which", [name], { encoding: "utf8" }).trim(); } catch { /* next */ }
-  }
-  throw new Error("no chromium on PATH; install Debian's chromium or set CHROMIUM");
-}
-
-function freePort() {
-  return new Promise((resolve) => {
-    const s = createServer();
-    s.listen(0, "127.0.0.1", () => { const { port } = s.address(); s.close(() => resolve(port)); });
-  });
-}
 
 async function startServer(port, dir = site) {
   const server = spawn("python3", ["-m", "http.server", String(port), "--bind", "127.0.0.1", "--directory", dir],
@@ -146,6 +131,23 @@ function picturesUnlikeTheirFiles(page) {
   });
 }
 
+// The canvas as the page painted it, in parts where a frame changed little, held against
+// the same frame painted whole at once: answers how many frames were painted in parts so
+// far and how many colour values of the canvas differ by more than a rounding (a scaled
+// picture can come out a shade different on a few pixels when its painting starts at
+// another column; a stale or missed box is off by far more).
+function partsUnlikeWhole(page) {
+  return page.evaluate(() => {
+    const c = document.getElementById("game"), x = c.getContext("2d");
+    const shown = x.getImageData(0, 0, c.width, c.height).data;
+    Module.ccall("taveru_probe_repaint_whole", null, [], []);
+    const whole = x.getImageData(0, 0, c.width, c.height).data;
+    let off = 0;
+    for (let i = 0; i < shown.length; i++) if (Math.abs(shown[i] - whole[i]) > 8) off++;
+    return { parts: taveru.canvas.painted.parts, off };
+  });
+}
+
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 
 // --- the session -------------------------------------------------------------------------
@@ -206,6 +208,9 @@ async function main() {
       await player.touchLayout(60, 60);
       await player.untilSceneFrame(560);
       if (pick === 0) {
+        const typed = await partsUnlikeWhole(page);
+        check(typed.parts > 0 && typed.off === 0,
+              `the episode painted in parts (${typed.parts} frames) looks as it does painted whole (${typed.off} values off)`);
         await page.screenshot({ scale: "css", path: path.join(shots, "phone_episode.png") });
         const [n, unlike] = await picturesUnlikeTheirFiles(page);
         check(unlike.length === 0, `the ${n} pictures made by the episode look as their files do alone` + (unlike.length ? ": " + unlike.join(" | ") : ""));
@@ -219,11 +224,44 @@ async function main() {
     await page.waitForTimeout(2000);
     await page.screenshot({ scale: "css", path: path.join(shots, "phone_win.png") });
     reached("episode 1 played to its win by touch");
+    // Through the title, the episode and its win the bitmaps stayed within their budget.
+    const [heldBytes, countedBytes] = await page.evaluate(() => {
+      let n = 0;
+      for (const e of taveru.pictures.entries) for (const made of e.sizes.values()) if (made) n += made.width * made.height * 4;
+      return [n, taveru.pictures.budget.pixels * 4];
+    });
+    check(heldBytes <= 48 * 1048576 && heldBytes === countedBytes,
+          `after the win the page holds ${(heldBytes / 1048576).toFixed(1)} MiB of bitmaps (at most 48, as counted: ${(countedBytes / 1048576).toFixed(1)})`);
     const saved = await page.evaluate(() => localStorage.getItem("taveru/vn.ini"));
     check(/highscore\s*=\s*2/.test(saved || ""), "the win is kept in local storage: " + JSON.stringify(saved));
 
-    // Progress survives a reload: chapter select shows episode 2 open.
+    // Progress survives a reload: chapter select shows episode 2 open. The title's
+    // pictures come from the bitmaps kept by the first visit this time, decoded, not drawn.
     await page.reload();
+    await firstFrame(page);
+    const decoded = await page.evaluate(() => taveru.pictures.fromStore);
+    const [compared2, unlikeKept] = await picturesUnlikeTheirFiles(page);
+    check(decoded >= 18 && unlikeKept.length === 0,
+          `a second visit decodes ${decoded} kept pictures of the title; its ${compared2} pictures look as their files do alone` +
+          (unlikeKept.length ? ": " + unlikeKept.join(" | ") : ""));
+    // Kept bitmaps that will not decode are drawn from their files, and kept afresh.
+    await player.untilSceneFrame(100);  // what the visit keeps is written by now
+    await page.evaluate(async () => {
+      const cache = await caches.open("taveru.pictures");
+      for (const request of await cache.keys()) await cache.put(request, new Response("not a picture"));
+    });
+    const kept = [];
+    for (let visit = 0; visit < 2; visit++) {
+      await page.reload();
+      await firstFrame(page);
+      await player.untilSceneFrame(100);
+      kept.push(await page.evaluate(() => taveru.pictures.fromStore));
+    }
+    const [redrawn, unlikeRedrawn] = await picturesUnlikeTheirFiles(page);
+    check(kept[0] === 0 && kept[1] >= 18 && unlikeRedrawn.length === 0 && errors.length === 0,
+          `broken kept bitmaps are drawn from their files (${kept[0]} decoded) and kept afresh (${kept[1]} decoded the next time); ` +
+          `its ${redrawn} pictures look as their files do alone` + (unlikeRedrawn.length ? ": " + unlikeRedrawn.join(" | ") : "") +
+          (errors.length ? "; console: " + errors.join(" | ") : ""));
     await player.openChapterSelect();
     await player.touchType("o_level1");
     await page.waitForTimeout(300);
@@ -320,6 +358,9 @@ async function main() {
         touchPoints: [{ x: one.x, y: one.y, id: 1 }, { x: two.x, y: two.y, id: 2 }] });
       await race.page.waitForTimeout(200);
       const held = await race.page.evaluate(() => [taveru.probe.frameOf("o_sidik1"), taveru.probe.frameOf("o_sidik2")]);
+      const spun = await partsUnlikeWhole(race.page);
+      check(spun.parts > 0 && spun.off === 0,
+            `two spinning pens painted in parts (${spun.parts} frames) look as they do painted whole (${spun.off} values off)`);
       await race.page.screenshot({ scale: "css", path: path.join(shots, "phone_pen_race.png") });
       await p.cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
       await race.page.waitForTimeout(200);

@@ -25,13 +25,14 @@
   const fetchBuildFile = (name) => fetchBuildResponse(name).then((r) => r.arrayBuffer());
 
   // --- view: the layout fitted to the screen with letterboxing, at devicePixelRatio -------
-  const view = { scale: 1, ox: 0, oy: 0, dpr: 1 };
+  // `stale`: the canvas lost what it showed (a new size clears it), so it is painted whole.
+  const view = { scale: 1, ox: 0, oy: 0, dpr: 1, stale: true };
   function fit() {
     view.dpr = window.devicePixelRatio || 1;
     const w = Math.max(1, Math.round(window.innerWidth * view.dpr));
     const h = Math.max(1, Math.round(window.innerHeight * view.dpr));
-    if (canvasEl.width !== w) canvasEl.width = w;
-    if (canvasEl.height !== h) canvasEl.height = h;
+    if (canvasEl.width !== w) { canvasEl.width = w; view.stale = true; }
+    if (canvasEl.height !== h) { canvasEl.height = h; view.stale = true; }
     view.scale = Math.min(w / LAYOUT_W, h / LAYOUT_H);
     view.ox = (w - LAYOUT_W * view.scale) / 2;
     view.oy = (h - LAYOUT_H * view.scale) / 2;
@@ -40,8 +41,14 @@
   fit();
 
   // --- pictures: SVG files from the package, rasterised once per size they are drawn at ---
+  // Bitmaps held at once: 40 MiB at four bytes a pixel, whatever the screen's density (a
+  // phone's browser drops a page that holds much more in the background). Pictures on the
+  // screen are never let go of, so one made then may pass the budget for a while; the margin
+  // keeps the page under 48 MiB even so.
+  const BITMAP_BUDGET_PIXELS = 40 * 1024 * 1024 / 4;
   const pictures = {
     paths: [], byPath: new Map(), entries: [], waiting: 0,
+    budget: new window.TaveruPictureBudget(BITMAP_BUDGET_PIXELS),
     id(path) {
       let id = this.byPath.get(path);
       if (id === undefined) {
@@ -112,15 +119,43 @@
     },
     make(e, id, key, pw, ph, counted) {
       if (counted) this.waiting++;
-      this.image(id).then((picture) => rasterise(picture, pw, ph)).then((made) => {
+      if (counted && !firstFrameAt) this.startMade.push({ e, id, key });
+      const draw = () => this.image(id).then((picture) => rasterise(picture, pw, ph));
+      // A bitmap kept from an earlier visit is decoded instead; one that will not decode is drawn.
+      const kept = this.store && this.store.find(this.paths[id], pw, ph);
+      const forget = () => { this.store.forget(this.paths[id], pw, ph); return draw(); };
+      (kept ? kept.then((bitmap) => { this.fromStore++; return bitmap; }, forget) : draw()).then((made) => {
         e.sizes.set(key, made);
         e.best = made;
+        this.budget.add(e, key, made);
+        if (canvas.drewWithout) view.stale = true;  // the screen lacks it, or shows a stand-in
       }).catch(() => {
         console.warn("PICTURE: [" + this.paths[id] + "] the browser could not draw it");
       }).finally(() => {
         if (counted) this.waiting--;
       });
     },
+    // Bitmaps kept between visits (null where the browser cannot keep them); the pictures
+    // made for the first frame, to keep; how many were decoded from what was kept.
+    store: window.TaveruPictureStore.available() ? new window.TaveruPictureStore() : null,
+    startMade: [],
+    fromStore: 0,
+    // Reads the start scene's pictures while the program still compiles: the kept bitmaps
+    // when there are any for this screen, the SVG files of the others.
+    readStart(paths) {
+      const bytesOf = (path) => { try { return this.bytes(this.id(path)); } catch (e) { return null; } };
+      const kept = this.store ? this.store.check(bytesOf) : new Set();
+      for (const path of paths) if (!kept.has(path)) this.image(this.id(path)).catch(() => {});
+    },
+    // Keeps the first frame's pictures for the next visit.
+    keepStart() {
+      if (!this.store) return;
+      this.store.release();
+      const made = this.startMade.splice(0).map(({ e, id, key }) => ({ path: this.paths[id], bytes: this.bytes(id), bitmap: e.sizes.get(key) }));
+      this.store.keep(made.filter((m) => m.bitmap)).catch((e) => console.warn("PICTURE: not kept for the next visit (" + e.message + ")"));
+    },
+    // A sprite the frame shows without painting it again (outside the parts painted).
+    keep(id) { this.budget.shown(this.entries[id]); },
     prepare(id, w, h, hint, now) { const [pw, ph] = this.size(w, h, hint); this.request(id, pw, ph, now !== 0); },
     pending() { return this.waiting; },
     // Called after each frame: the browser reads SVG files on the page's own thread, so the
@@ -192,19 +227,62 @@
   // --- canvas: the draw list, in layout units under the view's transform ------------------
   let firstFrameAt = 0;
   const canvas = {
+    // A sprite was drawn without its picture at its size since the last whole painting.
+    drewWithout: false,
+    // Frames shown so far: painted whole, painted in parts, or left as they were.
+    painted: { whole: 0, parts: 0, unchanged: 0 },
+    // Whether the next frame must be painted whole (asked before each frame is shown).
+    wholeNeeded() {
+      fit();
+      return view.stale;
+    },
     begin(r, g, b) {
       fit();
+      view.stale = false;
+      this.drewWithout = false;
+      this.painted.whole++;
+      pictures.budget.tick();
       ctx.setTransform(1, 0, 0, 1, 0, 0);
       ctx.globalAlpha = 1;
       ctx.fillStyle = "#000";
       ctx.fillRect(0, 0, canvasEl.width, canvasEl.height);
       ctx.save();
+      this.background(r, g, b);
+    },
+    // Paints only inside `boxes` (layout units, four numbers each), exactly as begin() and
+    // the frame's commands would there: each box is widened to whole device pixels, so
+    // the pixels at its edge are painted afresh and never blended with what they showed.
+    beginParts(r, g, b, boxes) {
+      this.painted.parts++;
+      pictures.budget.tick();
+      ctx.setTransform(1, 0, 0, 1, 0, 0);
+      ctx.globalAlpha = 1;
+      ctx.save();
+      ctx.beginPath();
+      for (let i = 0; i < boxes.length; i += 4) {
+        const x0 = Math.max(0, Math.floor(boxes[i] * view.scale + view.ox));
+        const y0 = Math.max(0, Math.floor(boxes[i + 1] * view.scale + view.oy));
+        const x1 = Math.min(canvasEl.width, Math.ceil(boxes[i + 2] * view.scale + view.ox));
+        const y1 = Math.min(canvasEl.height, Math.ceil(boxes[i + 3] * view.scale + view.oy));
+        if (x1 > x0 && y1 > y0) ctx.rect(x0, y0, x1 - x0, y1 - y0);
+      }
+      ctx.clip();
+      ctx.fillStyle = "#000";
+      ctx.fillRect(0, 0, canvasEl.width, canvasEl.height);
+      this.background(r, g, b);
+    },
+    background(r, g, b) {
       ctx.setTransform(view.scale, 0, 0, view.scale, view.ox, view.oy);
       ctx.beginPath();
       ctx.rect(0, 0, LAYOUT_W, LAYOUT_H);
       ctx.clip();
       ctx.fillStyle = `rgb(${r},${g},${b})`;
       ctx.fillRect(0, 0, LAYOUT_W, LAYOUT_H);
+    },
+    // A frame that shows what the canvas shows already.
+    unchanged() {
+      this.painted.unchanged++;
+      pictures.afterFrame();
     },
     end() {
       ctx.restore();
@@ -214,13 +292,17 @@
         window.taveruFirstFrameMs = firstFrameAt;
         performance.mark("taveru-first-frame");
         addTabIcon();
+        setTimeout(() => pictures.keepStart(), 2000);  // once the title has settled
       }
     },
     sprite(id, x, y, w, h, ox, oy, angle, alpha, hint) {
       const [pw, ph] = pictures.size(w, h, hint);
       const e = pictures.entries[id];
-      const picture = pictures.request(id, pw, ph) || e.best;  // an older size while the new one is made
+      const made = pictures.request(id, pw, ph);
+      if (!made) this.drewWithout = true;
+      const picture = made || e.best;  // an older size while the new one is made
       if (!picture) return;
+      pictures.budget.shown(e);
       ctx.save();
       ctx.globalAlpha = Math.min(1, alpha);
       ctx.translate(x, y);
@@ -492,13 +574,15 @@
   const started = performance.now();
   const program = fetchBuildResponse("taveru.wasm").then((r) =>
     WebAssembly.compileStreaming(new Response(r.body, { headers: { "Content-Type": "application/wasm" } })));
+  // The bitmaps kept from the last visit decode while the files download.
+  if (pictures.store) pictures.store.open();
   // The pack's files by path, as soon as it is here; the start scene's pictures are read
   // at once, while the program is still compiling.
   const packed = new Map();
   const assets = Promise.all([fetchBuildFile("assets.pack").then((pack) => {
     const bytes = new Uint8Array(pack);
     for (const [file, start, length] of build.pack) packed.set(file, bytes.subarray(start, start + length));
-    for (const path of build.startPictures) pictures.image(pictures.id(path)).catch(() => {});
+    pictures.readStart(build.startPictures);
   }), fonts.load()]);
   // A start that fails says so in the page; the console keeps the details.
   const fail = (e) => {
