@@ -28,6 +28,7 @@
 #include "platform/file_storage.hpp"
 #include "platform/ini_file.hpp"
 #include "platform/headless/recording_audio.hpp"
+#include "platform/sdl/late_audio.hpp"
 #include "platform/sdl/screenshot.hpp"
 #include "platform/sdl/sdl_audio.hpp"
 #include "platform/sdl/sdl_fonts.hpp"
@@ -104,6 +105,7 @@ struct Session {
   std::unique_ptr<SdlImages> images;
   std::unique_ptr<SdlWindow> window;
   std::unique_ptr<Audio> audio;
+  LateAudio* late_audio = nullptr;  // the window's sound, in `audio`, opened after the first frame
   std::unique_ptr<LinkOpener> links;
   std::unique_ptr<FileStorage> storage;
   Ads ads;
@@ -151,16 +153,23 @@ int run_loop(Session& s, const Options& o, Replay* replay, std::ostream& out, st
         result = exit_bad_data;
       }
     }
+    const bool last = o.frames && frame >= *o.frames;
     if (s.window) {
       s.window->present(game.draw_list());
+      if (last) break;  // before the pacing sleep: the run ends as soon as its last frame is shown
+      if (s.late_audio) {
+        s.late_audio->start();  // once the first frame is shown, and never before it
+        s.late_audio->poll(err);
+      }
       next_frame += frame_time;
       const auto now = std::chrono::steady_clock::now();
       if (next_frame > now) std::this_thread::sleep_for(next_frame - now);
       else next_frame = now;  // a slow frame does not make the next ones hurry
       reload_when_asked(s, *watch, frame, err);
     }
-    if (o.frames && frame >= *o.frames) break;
+    if (last) break;
   }
+  if (s.late_audio) s.late_audio->finish(err);
   for (const auto& shot : o.screenshots) {
     if (shot.frame <= game.frame()) continue;
     err << "SCREENSHOT: [" << shot.file.string() << "] not written: the run ended at frame " << game.frame()
@@ -240,7 +249,10 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
       err << "taveru: no display to open a window on; use --headless to run without one\n";
       return exit_bad_data;
     }
-    s.audio = SdlAudio::open(assets_dir() / "sounds");
+    auto late = std::make_unique<LateAudio>(
+        [sounds = assets_dir() / "sounds"](std::string& why) { return SdlAudio::open(sounds, why); });
+    s.late_audio = late.get();
+    s.audio = std::move(late);
   }
   if (!s.audio) s.audio = std::make_unique<RecordingAudio>();
   if (o.headless) s.links = std::make_unique<RecordingLinkOpener>();
