@@ -85,6 +85,15 @@ RendererChoice renderer_choice(std::ostream& err) {
   return default_renderer;
 }
 
+// X11's input method reads the locale's whole compose table, some 10 ms, as SDL opens the
+// window. The game reads keys, never composed text, so it is given an empty table. Called
+// before any thread of the game's own starts, as setenv must be.
+void skip_compose_table() {
+#if defined(__unix__) && !defined(__ANDROID__)
+  setenv("XCOMPOSEFILE", "/dev/null", 1);
+#endif
+}
+
 // The pictures the start scene shows first (sprite, frame), to rasterise while the window
 // opens.
 std::vector<std::pair<std::string, int>> start_scene_pictures(const GameData& data) {
@@ -243,6 +252,9 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
   if (!o.headless) {
     // The window opens at the layout's own size, so at scale 1 unless the screen is dense;
     // then the guess is simply thrown away.
+    skip_compose_table();
+    if (const auto pictures = PictureDiskCache::user_folder())
+      s.images->keep_on_disk(std::make_unique<PictureDiskCache>(*pictures));
     s.images->prefetch(start_scene_pictures(s.data), 1);
     s.window = SdlWindow::open(*s.fonts, *s.images, renderer_choice(err));
     if (!s.window) {
