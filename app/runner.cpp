@@ -5,6 +5,9 @@
 #include <SDL_ttf.h>
 
 #include <unistd.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <cerrno>
 #include <chrono>
@@ -94,11 +97,21 @@ void skip_compose_table() {
 #endif
 }
 
-// The pictures the start scene shows first (sprite, frame), to rasterise while the window
-// opens.
-std::vector<std::pair<std::string, int>> start_scene_pictures(const GameData& data) {
+// Pictures are large blocks made and freed scene after scene, often on other threads. By
+// default glibc raises its threshold for giving such blocks their own mapping each time one
+// is freed, after which freed pictures stay in the heaps of the threads that made them and
+// the process only grows; a fixed threshold hands each one back to the system as it goes.
+void return_pictures_to_the_system() {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+}
+
+// The pictures the first scene shows first (sprite, frame), to rasterise while the window
+// opens: the start scene's, or those of the scene a warp goes to.
+std::vector<std::pair<std::string, int>> first_scene_pictures(const GameData& data, const Options& o) {
   std::vector<std::pair<std::string, int>> pictures;
-  if (const SceneDef* scene = data.scenes.find(start_scene)) {
+  if (const SceneDef* scene = data.scenes.find(o.warp ? warp_scene(*o.warp) : std::string(start_scene))) {
     for (const Placement& placed : scene->instances) {
       const ObjectType* type = data.objects.find(placed.type);
       if (type && !type->sprite.empty()) pictures.emplace_back(type->sprite, static_cast<int>(placed.frame));
@@ -253,9 +266,10 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     // The window opens at the layout's own size, so at scale 1 unless the screen is dense;
     // then the guess is simply thrown away.
     skip_compose_table();
+    return_pictures_to_the_system();
     if (const auto pictures = PictureDiskCache::user_folder())
       s.images->keep_on_disk(std::make_unique<PictureDiskCache>(*pictures));
-    s.images->prefetch(start_scene_pictures(s.data), 1);
+    s.images->prefetch(first_scene_pictures(s.data, o), 1);
     s.window = SdlWindow::open(*s.fonts, *s.images, renderer_choice(err));
     if (!s.window) {
       err << "taveru: no display to open a window on; use --headless to run without one\n";

@@ -327,6 +327,37 @@ TEST_F(PlatformSdl, TheSpriteTextureDrawnLongestAgoGoesFirstAndAllGoWithTheirRen
   EXPECT_TRUE(near(p.target.at(210, 300), 0x0000FF));
 }
 
+TEST_F(PlatformSdl, TexturesOfScenesLeftMakeWayFirstAndAFrameKeepsEveryPictureItDraws) {
+  SpriteCatalog sprites = halves_and_ball(2);
+  const fs::path ball = fixtures / "sprites" / "ball";
+  sprites.add({"other_ball", {ball / "0.svg", ball / "1.svg"}, 40, 40, 20, 20});  // two more pictures
+  BudgetedPainting p(sprites, 3200);  // room for two 40 x 40 pictures besides a frame's own
+  ASSERT_NE(p.target.renderer, nullptr) << SDL_GetError();
+  const Viewport v = fit_viewport(1024, 680);
+  struct Frame {
+    const char* what;
+    std::vector<std::pair<const char*, int>> draws;
+    std::size_t rasterised_after;
+  };
+  const Frame frames[] = {
+      {"scene A", {{"halves", 0}, {"ball", 0}}, 2},
+      {"scene B shares a ball and needs more than the budget", {{"ball", 0}, {"ball", 1}, {"other_ball", 0}}, 4},
+      {"scene B again: all its pictures stayed", {{"ball", 0}, {"ball", 1}, {"other_ball", 0}}, 4},
+      {"scene C: B's oldest make way", {{"other_ball", 1}}, 5},
+      {"scene C again", {{"other_ball", 1}}, 5},
+      {"back to A: the halves went with A", {{"halves", 0}}, 6},
+      {"B's last picture kept till now", {{"other_ball", 1}}, 6},
+      {"B's newest went for A's", {{"other_ball", 0}}, 7},
+  };
+  for (const Frame& f : frames) {
+    DrawList list;
+    double x = 100;
+    for (const auto& [sprite, frame] : f.draws) list.commands.push_back(SpriteCmd{sprite, frame, x += 100, 300});
+    p.painter.render(p.target.renderer, list, v);
+    EXPECT_EQ(p.images.rasterised(), f.rasterised_after) << f.what;
+  }
+}
+
 TEST_F(PlatformSdl, GameFontsMeasureRealTextAndHaveTheEllipsis) {
   std::vector<std::string> errors;
   const FontCatalog catalog = load_font_catalog(assets, errors);

@@ -142,13 +142,15 @@ OwnedTexture SdlImages::make_texture(SDL_Renderer* renderer, const Wanted& want,
 }
 
 SDL_Texture* SdlImages::store(RendererCache& cache, const Wanted& want, OwnedTexture texture) {
-  // A failed picture weighs nothing. The newest entry always stays, however large it is.
+  // A failed picture weighs nothing.
   const std::size_t pixels = texture ? static_cast<std::size_t>(want.width) * want.height : 0;
   return cache.insert(want.key, std::move(texture), pixels).get();
 }
 
 SdlImages::RendererCache& SdlImages::cache_of(SDL_Renderer* renderer) {
-  return caches_.try_emplace(renderer, RendererCache::unbounded, max_pixels_).first->second;
+  // Unbounded itself: make_room() keeps it within the budget, and only it knows which
+  // pictures a frame still draws.
+  return caches_.try_emplace(renderer, RendererCache::unbounded).first->second;
 }
 
 void SdlImages::rasterise_all(const std::vector<Wanted>& pictures, std::vector<Raster>& done,
@@ -235,6 +237,7 @@ void SdlImages::prepare(SDL_Renderer* renderer, const DrawList& list, double sca
   std::vector<Wanted> jobs = not_yet_made(cache, list, scale);
   std::vector<Raster> done = claim_prefetched(jobs);
   if (jobs.empty()) return;
+  make_room(cache, list, scale, jobs);
 
   // What the prefetch brought is kept; the rest is rasterised now.
   std::vector<Wanted> missing;
@@ -249,6 +252,21 @@ void SdlImages::prepare(SDL_Renderer* renderer, const DrawList& list, double sca
   for (std::size_t m = 0; m < missing.size(); ++m) done[where[m]] = fresh[m];
   // Textures belong to the renderer's thread: they are made here, in draw-list order.
   for (std::size_t i = 0; i < jobs.size(); ++i) store(cache, jobs[i], make_texture(renderer, jobs[i], done[i]));
+}
+
+void SdlImages::make_room(RendererCache& cache, const DrawList& list, double scale, const std::vector<Wanted>& jobs) {
+  // What the list draws and is at hand becomes the newest, so only pictures this frame does
+  // not draw, those of scenes left first, make way.
+  std::vector<std::string> at_hand;
+  for (const DrawCmd& cmd : list.commands) {
+    const auto* sprite = std::get_if<SpriteCmd>(&cmd);
+    const SpriteDef* def = sprite ? catalog_.find(sprite->sprite) : nullptr;
+    if (!def || !sized(*def, sprite->frame, scale, probe_) || !cache.find(probe_.key)) continue;
+    if (std::find(at_hand.begin(), at_hand.end(), probe_.key) == at_hand.end()) at_hand.push_back(probe_.key);
+  }
+  std::size_t incoming = 0;
+  for (const Wanted& job : jobs) incoming += static_cast<std::size_t>(job.width) * job.height;
+  cache.trim_to(incoming < max_pixels_ ? max_pixels_ - incoming : 0, at_hand.size());
 }
 
 SDL_Texture* SdlImages::frame(SDL_Renderer* renderer, const SpriteDef& sprite, int frame, double scale) {

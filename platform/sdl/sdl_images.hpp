@@ -28,12 +28,15 @@ namespace taveru {
 
 class SdlImages {
  public:
-  // Room for about 16 full layouts of pictures at 1024 x 680 pixels.
-  static constexpr std::size_t default_max_pixels = std::size_t{16} << 20;
+  // About three full layouts of pictures at 1024 x 680 pixels (8 MiB): a scene of the story
+  // and its transit. Going further back costs little when the disk cache has the pictures.
+  static constexpr std::size_t default_max_pixels = std::size_t{2} << 20;
 
   // `catalog` says where each frame's file is and how big it is; it must outlive this.
-  // Each renderer keeps at most `max_pixels` pixels of textures, dropping those drawn
-  // longest ago; it keeps every size in use, so resizing back costs nothing.
+  // Each renderer keeps at most `max_pixels` pixels of textures besides those the frame
+  // being drawn needs, which stay whatever they weigh; when new pictures come, those drawn
+  // longest ago (so those of scenes left, in the order they were left) make way first. It
+  // keeps every size in use, so resizing back costs nothing.
   explicit SdlImages(const SpriteCatalog& catalog, std::size_t max_pixels = default_max_pixels);
   ~SdlImages();
   SdlImages(const SdlImages&) = delete;
@@ -101,6 +104,10 @@ class SdlImages {
   bool wanted(const SpriteDef& sprite, int frame, double scale, Wanted& out);
   // The pictures of `list` that `cache` has no texture of yet, each once, in list order.
   std::vector<Wanted> not_yet_made(const RendererCache& cache, const DrawList& list, double scale);
+  // Before `jobs` are rasterised for `list`: drops the pictures drawn longest ago, never
+  // one `list` draws, until the jobs fit within the budget, so that the textures of scenes
+  // left are gone before the new scene's pictures weigh on memory.
+  void make_room(RendererCache& cache, const DrawList& list, double scale, const std::vector<Wanted>& jobs);
   // Rasterises every picture of `pictures` into `done`, side by side on several threads,
   // the largest first; `disk`, when there is one, is read first and written after.
   static void rasterise_all(const std::vector<Wanted>& pictures, std::vector<Raster>& done,
