@@ -15,6 +15,7 @@
 #include <cstring>
 #include <memory>
 #include <ostream>
+#include <optional>
 #include <thread>
 
 #include "app/command_line.hpp"
@@ -106,6 +107,21 @@ void return_pictures_to_the_system() {
   mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 #endif
 }
+
+// SDL's video subsystem started ahead of the window, which starts it again (SDL counts);
+// a failure here is left for the window to report.
+class VideoStarted {
+ public:
+  VideoStarted() : started_(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {}
+  ~VideoStarted() {
+    if (started_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+  VideoStarted(const VideoStarted&) = delete;
+  VideoStarted& operator=(const VideoStarted&) = delete;
+
+ private:
+  bool started_;
+};
 
 // The pictures the first scene shows first (sprite, frame), to rasterise while the window
 // opens: the start scene's, or those of the scene a warp goes to.
@@ -237,7 +253,18 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
 
   auto session = std::make_unique<Session>();
   Session& s = *session;
-  load_game_data(s.data);
+  std::optional<VideoStarted> video;
+  if (!o.headless && !o.check_content && !o.dump_content && !o.story_map) {
+    skip_compose_table();  // before any other thread runs
+    return_pictures_to_the_system();
+    // SDL's video (on X11 a good part of a window's opening) starts on this thread while
+    // the game's data loads on another: neither needs the other.
+    std::thread loader([&s] { load_game_data(s.data); });
+    video.emplace();
+    loader.join();
+  } else {
+    load_game_data(s.data);
+  }
   if (o.check_content || o.dump_content) {
     if (print_text_violations(s.data, o.check_content ? out : err) > 0) return exit_bad_data;
     if (o.check_content) out << "content: " << content::content_summary(s.data.content, s.data.bonus) << ", no problems\n";
@@ -265,8 +292,6 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
   if (!o.headless) {
     // The window opens at the layout's own size, so at scale 1 unless the screen is dense;
     // then the guess is simply thrown away.
-    skip_compose_table();
-    return_pictures_to_the_system();
     if (const auto pictures = PictureDiskCache::user_folder())
       s.images->keep_on_disk(std::make_unique<PictureDiskCache>(*pictures));
     s.images->prefetch(first_scene_pictures(s.data, o), 1);
