@@ -2,7 +2,11 @@
 // an edited picture or another size misses, a damaged entry is passed over and written
 // again, writes leave no half files, and the folder keeps to its size.
 #include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
 
 #include <chrono>
 #include <cstdint>
@@ -137,6 +141,7 @@ TEST_F(PictureDiskCacheTest, ADamagedEntryIsPassedOverAndWrittenAgain) {
       {"cut in the pixels", [](std::string& b) { b.resize(b.size() - 100); }},
       {"a byte too many", [](std::string& b) { b.push_back('x'); }},
       {"another magic", [](std::string& b) { b[0] ^= 0x20; }},
+      {"written by another format version", [](std::string& b) { b[8] ^= 3; }},
       {"another size in the header", [](std::string& b) { b[24] ^= 1; }},
       {"one pixel changed", [](std::string& b) { b[b.size() - 7] ^= 0x40; }},
   };
@@ -157,11 +162,40 @@ TEST_F(PictureDiskCacheTest, ADamagedEntryIsPassedOverAndWrittenAgain) {
   }
 }
 
+TEST_F(PictureDiskCacheTest, AGamePictureReadBackIsTheSamePixelsAsRasterised) {
+  // A portrait with soft, half-transparent edges, at an odd width so rows are not a round
+  // size, and not quite its own proportions, so the rasteriser may make it a pixel off.
+  const fs::path file = assets / "sprites" / "o_putri" / "0.svg";
+  const std::string bytes = read_bytes(file);
+  ASSERT_FALSE(bytes.empty()) << file;
+  SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SDL_Surface* fresh = IMG_LoadSizedSVG_RW(source, 101, 191);
+  SDL_RWclose(source);
+  ASSERT_NE(fresh, nullptr) << IMG_GetError();
+  const PictureDiskCache disk(folder());
+  const PictureDiskCache::Key key{PictureDiskCache::content_hash(bytes), 101, 191};
+  disk.store(key, *fresh);
+  SDL_Surface* read = disk.load(key);
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->format->format, fresh->format->format);
+  ASSERT_EQ(read->w, fresh->w);
+  ASSERT_EQ(read->h, fresh->h);
+  int differing_rows = 0;
+  for (int y = 0; y < fresh->h; ++y) {
+    const auto* a = static_cast<const std::uint8_t*>(fresh->pixels) + static_cast<std::size_t>(y) * fresh->pitch;
+    const auto* b = static_cast<const std::uint8_t*>(read->pixels) + static_cast<std::size_t>(y) * read->pitch;
+    if (std::memcmp(a, b, fresh->w * 4u) != 0) ++differing_rows;
+  }
+  EXPECT_EQ(differing_rows, 0);
+  SDL_FreeSurface(read);
+  SDL_FreeSurface(fresh);
+}
+
 TEST_F(PictureDiskCacheTest, TheFolderKeepsToItsSizeDroppingTheEntriesUsedLongestAgo) {
   SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 40, 40, 32, SDL_PIXELFORMAT_ARGB8888);
   ASSERT_NE(picture, nullptr);
   const auto key = [](int n) { return PictureDiskCache::Key{static_cast<std::uint64_t>(n), 40, 40}; };
-  const std::uintmax_t entry_size = 40 * 40 * 4 + 48;
+  const std::uintmax_t entry_size = 40 * 40 * 4 + 56;
   const PictureDiskCache disk(folder(), 3 * entry_size);
   const auto now = fs::file_time_type::clock::now();
   for (int n = 1; n <= 3; ++n) {

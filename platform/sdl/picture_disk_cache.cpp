@@ -20,7 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // Raised whenever the way pictures are rasterised or stored changes, so old entries miss.
-constexpr std::uint32_t format_version = 1;
+constexpr std::uint32_t format_version = 2;
 constexpr char magic[8] = {'T', 'V', 'R', 'P', 'I', 'C', '\n', '\0'};
 constexpr std::string_view entry_suffix = ".pic";
 constexpr std::string_view temporary_suffix = ".tmp";
@@ -34,11 +34,18 @@ struct Header {
   std::uint32_t format;
   std::uint32_t rasteriser;  // SDL_image's version
   std::uint64_t content;
-  std::int32_t width, height;
+  std::int32_t key_width, key_height;  // the size asked for
+  std::int32_t width, height;          // the size the rasteriser made, which may be a pixel off
   std::uint32_t pixel_format;
   std::uint32_t reserved;
   std::uint64_t checksum;  // of the pixel rows
 };
+
+// A picture's size, from the header of an entry of one 32-bit picture: within one pixel of
+// the size asked for, and nowhere near a size that would not fit in memory.
+bool plausible(const Header& h) {
+  return h.width > 0 && h.height > 0 && std::abs(h.width - h.key_width) <= 1 && std::abs(h.height - h.key_height) <= 1;
+}
 
 std::uint32_t rasteriser_version() {
   const SDL_version* v = IMG_Linked_Version();
@@ -121,13 +128,14 @@ SDL_Surface* PictureDiskCache::load(const Key& key) const {
     report_damaged(file, "is cut short");
     return nullptr;
   }
-  if (std::memcmp(h.magic, magic, sizeof magic) != 0 || h.width != key.width || h.height != key.height ||
-      h.content != key.content || SDL_BYTESPERPIXEL(h.pixel_format) != 4) {
+  const bool ours = std::memcmp(h.magic, magic, sizeof magic) == 0;
+  // Another format or rasteriser is no damage: this run's picture replaces it.
+  if (ours && (h.format != format_version || h.rasteriser != rasteriser_version())) return nullptr;
+  if (!ours || h.key_width != key.width || h.key_height != key.height || h.content != key.content || !plausible(h) ||
+      SDL_BYTESPERPIXEL(h.pixel_format) != 4) {
     report_damaged(file, "has a damaged header");
     return nullptr;
   }
-  // Another format or rasteriser is no damage: this run's picture replaces it.
-  if (h.format != format_version || h.rasteriser != rasteriser_version()) return nullptr;
   SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, h.width, h.height, 32, h.pixel_format);
   if (!picture) return nullptr;
   auto* rows = static_cast<unsigned char*>(picture->pixels);
@@ -146,7 +154,7 @@ SDL_Surface* PictureDiskCache::load(const Key& key) const {
 }
 
 void PictureDiskCache::store(const Key& key, const SDL_Surface& picture) const {
-  if (picture.format->BytesPerPixel != 4 || picture.w != key.width || picture.h != key.height) return;
+  if (picture.format->BytesPerPixel != 4) return;
   std::error_code ec;
   fs::create_directories(folder_, ec);
   const fs::path entry = file_of(key);
@@ -156,8 +164,10 @@ void PictureDiskCache::store(const Key& key, const SDL_Surface& picture) const {
   h.format = format_version;
   h.rasteriser = rasteriser_version();
   h.content = key.content;
-  h.width = key.width;
-  h.height = key.height;
+  h.key_width = key.width;
+  h.key_height = key.height;
+  h.width = picture.w;
+  h.height = picture.h;
   h.pixel_format = picture.format->format;
   h.checksum = pixel_checksum(picture);
   bool written = false;

@@ -44,7 +44,8 @@ class PictureDiskCache {
   // any thread.
   SDL_Surface* load(const Key& key) const;
 
-  // Stores `picture` under `key` (32 bits a pixel), then drops the entries used longest ago
+  // Stores `picture` under `key` (32 bits a pixel, the size the rasteriser made for the size
+  // asked, which may be a pixel off), then drops the entries used longest ago
   // while the folder holds more than its size. A failure only costs the next run the
   // rasterising. Safe on any thread.
   void store(const Key& key, const SDL_Surface& picture) const;
