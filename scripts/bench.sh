@@ -14,8 +14,9 @@
 #   peak memory             the largest resident size of that whole run, through the menus
 #                           into episode 1; and of a run that enters episode 1 directly
 #                           (--warp 1:0) and stays there as long
-# each the median of RUNS runs, the rows alternating, with the game's figure as a ratio of
-# the reference's; then the Google Benchmark figures. Without a DISPLAY it starts an Xvfb
+# each the median of RUNS runs (of 3 x RUNS launches for the first picture), the rows
+# alternating, with the game's figure as a ratio of the reference's; then the Google
+# Benchmark figures. Without a DISPLAY it starts an Xvfb
 # of its own. The machine's load is printed: take figures when it is quiet.
 #
 # usage: scripts/bench.sh [--runs N] [--renderers] [--also NAME=BUILD_DIR]... [-- BENCHMARK_OPTIONS]
@@ -47,6 +48,7 @@ reference=build/bench/bench/taveru_reference
 stopwatch=build/bench/bench/taveru_first_picture
 font=assets/fonts/PTN57F.ttf  # the story font
 fps=30
+first_pictures_per_run=3  # launches are short and vary: more of them, the rows alternating
 ticks=$(getconf CLK_TCK)
 
 work=$(mktemp -d)
@@ -168,11 +170,17 @@ for i in "${!names[@]}"; do
   cold[$i]=$f
 done
 for ((r = 0; r < runs; r++)); do
+  for ((l = 0; l < first_pictures_per_run; l++)); do
+    for i in "${!names[@]}"; do
+      read -r -a row_env <<< "${envs[$i]}"
+      row_cache="$work/cache.$i"
+      read -r f fp <<< "$(first_picture "${kinds[$i]}")"
+      first[$i]+="$f " first_peak[$i]+="$fp "
+    done
+  done
   for i in "${!names[@]}"; do
     read -r -a row_env <<< "${envs[$i]}"
     row_cache="$work/cache.$i"
-    read -r f fp <<< "$(first_picture "${kinds[$i]}")"
-    first[$i]+="$f " first_peak[$i]+="$fp "
     launch[$i]+="$(launch_ms "${kinds[$i]}") "
   done
   for i in "${!names[@]}"; do
