@@ -275,7 +275,7 @@ struct BudgetedPainting {
 
 TEST_F(PlatformSdl, SpriteTexturesStayWithinTheirPixelBudget) {
   const SpriteCatalog sprites = halves_and_ball(1);
-  BudgetedPainting p(sprites, 2000);  // room for one 40 x 40 picture, not two
+  BudgetedPainting p(sprites, 1000);  // room for no 40 x 40 picture besides a frame's own
   ASSERT_NE(p.target.renderer, nullptr) << SDL_GetError();
   DrawList halves, balls;
   halves.commands.push_back(SpriteCmd{"halves", 0, 200, 300});
@@ -295,7 +295,7 @@ TEST_F(PlatformSdl, SpriteTexturesStayWithinTheirPixelBudget) {
 
 TEST_F(PlatformSdl, TheSpriteTextureDrawnLongestAgoGoesFirstAndAllGoWithTheirRenderer) {
   const SpriteCatalog sprites = halves_and_ball(2);
-  BudgetedPainting p(sprites, 4000);  // room for two 40 x 40 pictures, not three
+  BudgetedPainting p(sprites, 2000);  // room for one 40 x 40 picture besides a frame's own
   ASSERT_NE(p.target.renderer, nullptr) << SDL_GetError();
   const Viewport v = fit_viewport(1024, 680);
 
@@ -331,7 +331,7 @@ TEST_F(PlatformSdl, TexturesOfScenesLeftMakeWayFirstAndAFrameKeepsEveryPictureIt
   SpriteCatalog sprites = halves_and_ball(2);
   const fs::path ball = fixtures / "sprites" / "ball";
   sprites.add({"other_ball", {ball / "0.svg", ball / "1.svg"}, 40, 40, 20, 20});  // two more pictures
-  BudgetedPainting p(sprites, 3200);  // room for two 40 x 40 pictures besides a frame's own
+  BudgetedPainting p(sprites, 2000);  // room for one 40 x 40 picture besides a frame's own
   ASSERT_NE(p.target.renderer, nullptr) << SDL_GetError();
   const Viewport v = fit_viewport(1024, 680);
   struct Frame {
@@ -343,11 +343,9 @@ TEST_F(PlatformSdl, TexturesOfScenesLeftMakeWayFirstAndAFrameKeepsEveryPictureIt
       {"scene A", {{"halves", 0}, {"ball", 0}}, 2},
       {"scene B shares a ball and needs more than the budget", {{"ball", 0}, {"ball", 1}, {"other_ball", 0}}, 4},
       {"scene B again: all its pictures stayed", {{"ball", 0}, {"ball", 1}, {"other_ball", 0}}, 4},
-      {"scene C: B's oldest make way", {{"other_ball", 1}}, 5},
-      {"scene C again", {{"other_ball", 1}}, 5},
-      {"back to A: the halves went with A", {{"halves", 0}}, 6},
-      {"B's last picture kept till now", {{"other_ball", 1}}, 6},
-      {"B's newest went for A's", {{"other_ball", 0}}, 7},
+      {"scene C: A's picture makes way first, then B's oldest", {{"other_ball", 1}}, 5},
+      {"B's newest stayed within the budget", {{"other_ball", 0}}, 5},
+      {"A's picture went first", {{"halves", 0}}, 6},
   };
   for (const Frame& f : frames) {
     DrawList list;

@@ -237,7 +237,7 @@ void SdlImages::prepare(SDL_Renderer* renderer, const DrawList& list, double sca
   std::vector<Wanted> jobs = not_yet_made(cache, list, scale);
   std::vector<Raster> done = claim_prefetched(jobs);
   if (jobs.empty()) return;
-  make_room(cache, list, scale, jobs);
+  make_room(cache, list, scale);
 
   // What the prefetch brought is kept; the rest is rasterised now.
   std::vector<Wanted> missing;
@@ -254,19 +254,21 @@ void SdlImages::prepare(SDL_Renderer* renderer, const DrawList& list, double sca
   for (std::size_t i = 0; i < jobs.size(); ++i) store(cache, jobs[i], make_texture(renderer, jobs[i], done[i]));
 }
 
-void SdlImages::make_room(RendererCache& cache, const DrawList& list, double scale, const std::vector<Wanted>& jobs) {
+void SdlImages::make_room(RendererCache& cache, const DrawList& list, double scale) {
   // What the list draws and is at hand becomes the newest, so only pictures this frame does
   // not draw, those of scenes left first, make way.
   std::vector<std::string> at_hand;
+  std::size_t drawn_pixels = 0;
   for (const DrawCmd& cmd : list.commands) {
     const auto* sprite = std::get_if<SpriteCmd>(&cmd);
     const SpriteDef* def = sprite ? catalog_.find(sprite->sprite) : nullptr;
-    if (!def || !sized(*def, sprite->frame, scale, probe_) || !cache.find(probe_.key)) continue;
-    if (std::find(at_hand.begin(), at_hand.end(), probe_.key) == at_hand.end()) at_hand.push_back(probe_.key);
+    if (!def || !sized(*def, sprite->frame, scale, probe_)) continue;
+    const OwnedTexture* texture = cache.find(probe_.key);
+    if (!texture || std::find(at_hand.begin(), at_hand.end(), probe_.key) != at_hand.end()) continue;
+    at_hand.push_back(probe_.key);
+    if (*texture) drawn_pixels += static_cast<std::size_t>(probe_.width) * probe_.height;  // as store() weighs
   }
-  std::size_t incoming = 0;
-  for (const Wanted& job : jobs) incoming += static_cast<std::size_t>(job.width) * job.height;
-  cache.trim_to(incoming < max_pixels_ ? max_pixels_ - incoming : 0, at_hand.size());
+  cache.trim_to(drawn_pixels + max_pixels_, at_hand.size());
 }
 
 SDL_Texture* SdlImages::frame(SDL_Renderer* renderer, const SpriteDef& sprite, int frame, double scale) {

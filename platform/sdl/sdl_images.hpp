@@ -28,15 +28,19 @@ namespace taveru {
 
 class SdlImages {
  public:
-  // About three full layouts of pictures at 1024 x 680 pixels (8 MiB): a scene of the story
-  // and its transit. Going further back costs little when the disk cache has the pictures.
-  static constexpr std::size_t default_max_pixels = std::size_t{2} << 20;
+  // Pictures kept besides those a frame draws: 2 MiB, room for the other frames of a scene's
+  // animations and a little of the scene before. Going further back costs little when the
+  // disk cache has the pictures. Peak memory through the menus into episode 1, against the
+  // episode entered directly: 1.38 times with 2 M pixels, 1.25 with 1 M, 1.18 with 512 K,
+  // 1.13 with 256 K at the cost of making animation frames again more often (167 pictures
+  // made in that run against 119, of 62 distinct; 71 with 1 M).
+  static constexpr std::size_t default_max_pixels = std::size_t{512} << 10;
 
   // `catalog` says where each frame's file is and how big it is; it must outlive this.
-  // Each renderer keeps at most `max_pixels` pixels of textures besides those the frame
-  // being drawn needs, which stay whatever they weigh; when new pictures come, those drawn
-  // longest ago (so those of scenes left, in the order they were left) make way first. It
-  // keeps every size in use, so resizing back costs nothing.
+  // Each renderer keeps the textures of the frame being drawn, whatever they weigh, and at
+  // most `max_pixels` pixels of others; when new pictures come, those drawn longest ago
+  // (so those of scenes left, in the order they were left) make way first. It keeps every
+  // size in use, so resizing back costs nothing.
   explicit SdlImages(const SpriteCatalog& catalog, std::size_t max_pixels = default_max_pixels);
   ~SdlImages();
   SdlImages(const SdlImages&) = delete;
@@ -104,10 +108,10 @@ class SdlImages {
   bool wanted(const SpriteDef& sprite, int frame, double scale, Wanted& out);
   // The pictures of `list` that `cache` has no texture of yet, each once, in list order.
   std::vector<Wanted> not_yet_made(const RendererCache& cache, const DrawList& list, double scale);
-  // Before `jobs` are rasterised for `list`: drops the pictures drawn longest ago, never
-  // one `list` draws, until the jobs fit within the budget, so that the textures of scenes
-  // left are gone before the new scene's pictures weigh on memory.
-  void make_room(RendererCache& cache, const DrawList& list, double scale, const std::vector<Wanted>& jobs);
+  // Before the new pictures of `list` are rasterised: drops the pictures drawn longest ago,
+  // never one `list` draws, until those `list` does not draw weigh at most the budget, so
+  // that the textures of scenes left are gone before the new scene's weigh on memory.
+  void make_room(RendererCache& cache, const DrawList& list, double scale);
   // Rasterises every picture of `pictures` into `done`, side by side on several threads,
   // the largest first; `disk`, when there is one, is read first and written after.
   static void rasterise_all(const std::vector<Wanted>& pictures, std::vector<Raster>& done,
