@@ -5,6 +5,9 @@
 #include <SDL_ttf.h>
 
 #include <unistd.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <cerrno>
 #include <chrono>
@@ -12,6 +15,7 @@
 #include <cstring>
 #include <memory>
 #include <ostream>
+#include <optional>
 #include <thread>
 
 #include "app/command_line.hpp"
@@ -31,6 +35,7 @@
 #include "platform/player_choices.hpp"
 #include "platform/switched_audio.hpp"
 #include "platform/headless/recording_audio.hpp"
+#include "platform/sdl/late_audio.hpp"
 #include "platform/sdl/screenshot.hpp"
 #include "platform/sdl/sdl_audio.hpp"
 #include "platform/sdl/sdl_fonts.hpp"
@@ -88,11 +93,45 @@ RendererChoice renderer_choice(std::ostream& err) {
   return default_renderer;
 }
 
-// The pictures the start scene shows first (sprite, frame), to rasterise while the window
-// opens.
-std::vector<std::pair<std::string, int>> start_scene_pictures(const GameData& data) {
+// X11's input method reads the locale's whole compose table, some 10 ms, as SDL opens the
+// window. The game reads keys, never composed text, so it is given an empty table. Called
+// before any thread of the game's own starts, as setenv must be.
+void skip_compose_table() {
+#if defined(__unix__) && !defined(__ANDROID__)
+  setenv("XCOMPOSEFILE", "/dev/null", 1);
+#endif
+}
+
+// Pictures are large blocks made and freed scene after scene, often on other threads. By
+// default glibc raises its threshold for giving such blocks their own mapping each time one
+// is freed, after which freed pictures stay in the heaps of the threads that made them and
+// the process only grows; a fixed threshold hands each one back to the system as it goes.
+void return_pictures_to_the_system() {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+}
+
+// SDL's video subsystem started ahead of the window, which starts it again (SDL counts);
+// a failure here is left for the window to report.
+class VideoStarted {
+ public:
+  VideoStarted() : started_(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {}
+  ~VideoStarted() {
+    if (started_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+  VideoStarted(const VideoStarted&) = delete;
+  VideoStarted& operator=(const VideoStarted&) = delete;
+
+ private:
+  bool started_;
+};
+
+// The pictures the first scene shows first (sprite, frame), to rasterise while the window
+// opens: the start scene's, or those of the scene a warp goes to.
+std::vector<std::pair<std::string, int>> first_scene_pictures(const GameData& data, const Options& o) {
   std::vector<std::pair<std::string, int>> pictures;
-  if (const SceneDef* scene = data.scenes.find(start_scene)) {
+  if (const SceneDef* scene = data.scenes.find(o.warp ? warp_scene(*o.warp) : std::string(start_scene))) {
     for (const Placement& placed : scene->instances) {
       const ObjectType* type = data.objects.find(placed.type);
       if (type && !type->sprite.empty()) pictures.emplace_back(type->sprite, static_cast<int>(placed.frame));
@@ -109,6 +148,7 @@ struct Session {
   SdlPictureShape shapes;  // the bonus balloons, for the texts' fit check on a reload
   std::unique_ptr<SdlWindow> window;
   std::unique_ptr<Audio> device;        // the sound device, or a recording headless
+  LateAudio* late_audio = nullptr;       // the window's sound, in `device`, opened after the first frame
   std::unique_ptr<SwitchedAudio> audio;  // the player's sound switch in front of it
   std::filesystem::path choices_file;    // player.ini, where the switch is kept
   std::unique_ptr<LinkOpener> links;
@@ -167,8 +207,14 @@ int run_loop(Session& s, const Options& o, Replay* replay, std::ostream& out, st
         result = exit_bad_data;
       }
     }
+    const bool last = o.frames && frame >= *o.frames;
     if (s.window) {
       s.window->present(game.draw_list());
+      if (last) break;  // before the pacing sleep: the run ends as soon as its last frame is shown
+      if (s.late_audio) {
+        s.late_audio->start();  // once the first frame is shown, and never before it
+        s.late_audio->poll(err);
+      }
       next_frame += frame_time;
       const auto now = std::chrono::steady_clock::now();
       if (next_frame > now) std::this_thread::sleep_for(next_frame - now);
@@ -176,8 +222,9 @@ int run_loop(Session& s, const Options& o, Replay* replay, std::ostream& out, st
       reload_when_asked(s, *watch, frame, err);
       switch_sound_when_asked(s, err);
     }
-    if (o.frames && frame >= *o.frames) break;
+    if (last) break;
   }
+  if (s.late_audio) s.late_audio->finish(err);
   for (const auto& shot : o.screenshots) {
     if (shot.frame <= game.frame()) continue;
     err << "SCREENSHOT: [" << escaped_text(shot.file.string()) << "] not written: the run ended at frame " << game.frame()
@@ -223,7 +270,18 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
 
   auto session = std::make_unique<Session>();
   Session& s = *session;
-  load_game_data(s.data);
+  std::optional<VideoStarted> video;
+  if (!o.headless && !o.check_content && !o.dump_content && !o.story_map) {
+    skip_compose_table();  // before any other thread runs
+    return_pictures_to_the_system();
+    // SDL's video (on X11 a good part of a window's opening) starts on this thread while
+    // the game's data loads on another: neither needs the other.
+    std::thread loader([&s] { load_game_data(s.data); });
+    video.emplace();
+    loader.join();
+  } else {
+    load_game_data(s.data);
+  }
   if (o.check_content || o.dump_content) {
     if (print_text_violations(s.data, o.check_content ? out : err) > 0) return exit_bad_data;
     // Only the texts that keep every rule are measured: a broken file leaves its texts empty.
@@ -254,13 +312,18 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
   if (!o.headless) {
     // The window opens at the layout's own size, so at scale 1 unless the screen is dense;
     // then the guess is simply thrown away.
-    s.images->prefetch(start_scene_pictures(s.data), 1);
+    if (const auto pictures = PictureDiskCache::user_folder())
+      s.images->keep_on_disk(std::make_unique<PictureDiskCache>(*pictures));
+    s.images->prefetch(first_scene_pictures(s.data, o), 1);
     s.window = SdlWindow::open(*s.fonts, *s.images, renderer_choice(err));
     if (!s.window) {
       err << "taveru: no display to open a window on; use --headless to run without one\n";
       return exit_bad_data;
     }
-    s.device = SdlAudio::open(assets_dir() / "sounds");
+    auto late = std::make_unique<LateAudio>(
+        [sounds = assets_dir() / "sounds"](std::string& why) { return SdlAudio::open(sounds, why); });
+    s.late_audio = late.get();
+    s.device = std::move(late);
   }
   if (!s.device) s.device = std::make_unique<RecordingAudio>();
   s.choices_file = *folder / player_choices_file_name;

@@ -53,6 +53,13 @@ class BoundedCache {
     return order_.front().value;
   }
 
+  // Drops the entries used longest ago while all weigh more than `weight`, but never the
+  // `keep_newest` most recently used. A cache whose caller decides when to drop (so that
+  // what a frame still draws never goes) bounds nothing itself and calls this.
+  void trim_to(std::size_t weight, std::size_t keep_newest) {
+    while (order_.size() > keep_newest && weight_ > weight) drop_oldest();
+  }
+
   // Drops every entry.
   void clear() {
     index_.clear();

@@ -1,14 +1,23 @@
 #!/usr/bin/env bash
 # Builds the benchmarks (Release) and measures the game beside bench/reference_typist.cpp,
-# a bare SDL2 + SDL_ttf program that types one line, in one run on one display:
-#   launch -> first frame   wall time of a run that stops once frame 1 is shown
+# a bare SDL2 + SDL_ttf program that types one line, drawing with the same software renderer
+# as the game's window, in one run on one display:
+#   first picture           launch to the first drawn frame in the window, read back through
+#                           XDamage (bench/first_picture.cpp), and the peak memory then;
+#                           with a disk cache of pictures filled by one launch before
+#                           (the launch with an empty cache is printed on its own line)
+#   launch to exit          wall time of a run that stops once frame 1 is shown
 #   CPU, episode            CPU seconds over 10 s of episode 1 (scene frames 400-699: the
 #                           second exchange types, then the choices wait); the reference
 #                           types its line for 10 s
 #   CPU, waiting            CPU seconds over the next 10 s, the choices still waiting
-#   peak memory             the largest resident size of the whole run
-# each the median of RUNS runs, with the game's figure as a ratio of the reference's; then
-# the Google Benchmark figures. Without a DISPLAY it starts an Xvfb of its own.
+#   peak memory             the largest resident size of that whole run, through the menus
+#                           into episode 1; and of a run that enters episode 1 directly
+#                           (--warp 1:0) and stays there as long
+# each the median of RUNS runs (of 3 x RUNS launches for the first picture), the rows
+# alternating, with the game's figure as a ratio of the reference's; then the Google
+# Benchmark figures. Without a DISPLAY it starts an Xvfb
+# of its own. The machine's load is printed: take figures when it is quiet.
 #
 # usage: scripts/bench.sh [--runs N] [--renderers] [--also NAME=BUILD_DIR]... [-- BENCHMARK_OPTIONS]
 #   --renderers        measure the game with each window renderer too (TAVERU_RENDERER)
@@ -50,11 +59,14 @@ if [ "$web" = 1 ]; then
 fi
 
 scripts/install_deps.sh
+scripts/install_deps.sh xvfb libxdamage-dev  # the display and the first-picture stopwatch
 cmake --preset bench > /dev/null
 cmake --build --preset bench -j"$(nproc)" > /dev/null
 reference=build/bench/bench/taveru_reference
+stopwatch=build/bench/bench/taveru_first_picture
 font=assets/fonts/PTN57F.ttf  # the story font
 fps=30
+first_pictures_per_run=3  # launches are short and vary: more of them, the rows alternating
 ticks=$(getconf CLK_TCK)
 
 work=$(mktemp -d)
@@ -82,20 +94,28 @@ printf '101 tap 700 500\n480 tap @o_level1\n483 tap @A1\n%d tap 60 60\n' $((epis
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 peak_kb() { awk '/^VmHWM:/ { print $2 }' "/proc/$1/status"; }
-median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+median() { sort -n | awk '{ v[NR] = $1 } END { if (NR) print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-# Sets `cmd` to the command line of one row: the reference or a game binary (on a fresh
-# data folder), with the row's environment.
+# Sets `cmd` to the command line of one row: the reference (with the game's renderer: SDL's
+# software renderer, framebuffer acceleration off) or a game binary (on a fresh data folder,
+# with the row's own cache folder), with the row's environment.
 row_env=()
+row_cache=
 cmd=()
 row_command() {  # row kind, extra arguments...
   local kind=$1
   shift
   if [ "$kind" = reference ]; then
-    cmd=(env "${row_env[@]}" "$reference" "$font" "$@")
+    cmd=(env SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 "${row_env[@]}" "$reference" "$font" "$@")
   else
-    cmd=(env "${row_env[@]}" "$kind" --data-dir "$(mktemp -d "$work/data.XXXXXX")" "$@")
+    cmd=(env XDG_CACHE_HOME="$row_cache" "${row_env[@]}" "$kind" --data-dir "$(mktemp -d "$work/data.XXXXXX")" "$@")
   fi
+}
+
+# Prints "first-picture-ms peak-kb-then" for one launch that shows half a second of frames.
+first_picture() {  # kind
+  row_command "$1" --frames 15
+  "$stopwatch" "${cmd[@]}" 2>> "$work/stderr.log" | awk '{ print $1, $2 }'
 }
 
 launch_ms() {  # kind
@@ -121,7 +141,8 @@ window_run() {  # kind
     while read -r line <&"${GAME[0]}"; do [[ $line == "$episode_start scene "* ]] && break; done
     sleep "$(awk -v f=$fps 'BEGIN { print 399 / f }')"
   fi
-  a=$(cpu_ticks "$pid"); sleep 10
+  a=$(cpu_ticks "$pid")
+  sleep 10
   b=$(cpu_ticks "$pid"); sleep 10
   c=$(cpu_ticks "$pid")
   peak=$(peak_kb "$pid")
@@ -129,6 +150,21 @@ window_run() {  # kind
   wait "$pid" 2> /dev/null || true
   awk -v a="$a" -v b="$b" -v c="$c" -v t="$ticks" -v p="$peak" 'BEGIN { printf "%.2f %.2f %d\n", (b - a) / t, (c - b) / t, p }'
 }
+
+# Prints the peak resident KiB of a run that enters episode 1 directly and stays there as
+# long as window_run's samples reach (scene frame 1000), the choices called up at 521.
+direct_peak() {  # kind
+  row_command "$1" --warp 1:0 --replay "$work/direct.replay" --frames 1000
+  "${cmd[@]}" > /dev/null 2>> "$work/stderr.log" &
+  local pid=$! peak=0
+  while kill -0 "$pid" 2> /dev/null; do
+    peak=$(peak_kb "$pid" 2> /dev/null || echo "$peak")
+    sleep 0.5
+  done
+  wait "$pid" 2> /dev/null || true
+  echo "$peak"
+}
+printf '521 tap 60 60\n' > "$work/direct.replay"
 
 # Rows: name, environment, kind.
 names=(reference) envs=("") kinds=(reference)
@@ -142,28 +178,59 @@ for a in "${also[@]}"; do
   names+=("${a%%=*}") envs+=("") kinds+=("${a#*=}/taveru")
 done
 
-echo "bench: $runs runs of each on DISPLAY $DISPLAY ($(nproc) cores, load $(cut -d' ' -f1 /proc/loadavg))"
-declare -A launch cpu_ep cpu_wait peak
+echo "bench: $runs runs of each on DISPLAY $DISPLAY ($(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg))"
+declare -A launch cpu_ep cpu_wait peak first first_peak direct cold
+for i in "${!names[@]}"; do
+  # One launch fills the row's picture cache; the runs below are the launches after it.
+  read -r -a row_env <<< "${envs[$i]}"
+  row_cache="$work/cache.$i"
+  read -r f _ <<< "$(first_picture "${kinds[$i]}")"
+  cold[$i]=$f
+done
 for ((r = 0; r < runs; r++)); do
+  for ((l = 0; l < first_pictures_per_run; l++)); do
+    for i in "${!names[@]}"; do
+      read -r -a row_env <<< "${envs[$i]}"
+      row_cache="$work/cache.$i"
+      read -r f fp <<< "$(first_picture "${kinds[$i]}")"
+      first[$i]+="$f " first_peak[$i]+="$fp "
+    done
+  done
   for i in "${!names[@]}"; do
     read -r -a row_env <<< "${envs[$i]}"
+    row_cache="$work/cache.$i"
     launch[$i]+="$(launch_ms "${kinds[$i]}") "
   done
   for i in "${!names[@]}"; do
     read -r -a row_env <<< "${envs[$i]}"
+    row_cache="$work/cache.$i"
     read -r e w p <<< "$(window_run "${kinds[$i]}")"
     cpu_ep[$i]+="$e " cpu_wait[$i]+="$w " peak[$i]+="$p "
+    [ "${kinds[$i]}" = reference ] || direct[$i]+="$(direct_peak "${kinds[$i]}") "
   done
 done
 
-m() { tr ' ' '\n' <<< "$1" | grep . | median; }
+m() { tr ' ' '\n' <<< "$1" | grep -v '^-*$' | median || true; }
+mib() { awk -v k="$1" 'BEGIN { if (k == "") print "-"; else printf "%.1f", k / 1024 }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a != "" && b > 0) printf "%.2f", a / b; else print "-" }'; }
+ref_first=$(m "${first[0]}") ref_first_peak=$(m "${first_peak[0]}")
 ref_launch=$(m "${launch[0]}") ref_cpu=$(m "${cpu_ep[0]}") ref_peak=$(m "${peak[0]}")
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }'; }
-printf '\n%-18s %14s %8s %14s %8s %10s %16s %8s\n' "" "first frame ms" ratio "episode CPU-s" ratio "waiting" "peak memory MiB" ratio
+printf '\n%-18s %16s %7s %14s %7s %10s %14s %7s\n' "" "first picture ms" ratio "peak then MiB" ratio "first run" \
+  "launch-exit ms" ratio
 for i in "${!names[@]}"; do
-  l=$(m "${launch[$i]}") e=$(m "${cpu_ep[$i]}") w=$(m "${cpu_wait[$i]}") p=$(m "${peak[$i]}")
-  printf '%-18s %14s %8s %14s %8s %10s %16s %8s\n' "${names[$i]}" "$l" "$(ratio "$l" "$ref_launch")" "$e" \
-    "$(ratio "$e" "$ref_cpu")" "$w" "$(awk -v p="$p" 'BEGIN { printf "%.0f", p / 1024 }')" "$(ratio "$p" "$ref_peak")"
+  f=$(m "${first[$i]}") fp=$(m "${first_peak[$i]}") l=$(m "${launch[$i]}")
+  printf '%-18s %16s %7s %14s %7s %10s %14s %7s\n' "${names[$i]}" "${f:--}" "$(ratio "$f" "$ref_first")" "$(mib "$fp")" \
+    "$(ratio "$fp" "$ref_first_peak")" "${cold[$i]:--}" "$l" "$(ratio "$l" "$ref_launch")"
+done
+echo "(first run: the first picture of the launch that filled an empty picture cache)"
+echo "(each run's first pictures, ms:"
+for i in "${!names[@]}"; do echo "   ${names[$i]}: ${first[$i]})"; done
+printf '\n%-18s %14s %7s %10s %16s %7s %18s %7s\n' "" "episode CPU-s" ratio "waiting" "peak memory MiB" ratio \
+  "episode direct MiB" "menus/"
+for i in "${!names[@]}"; do
+  e=$(m "${cpu_ep[$i]}") w=$(m "${cpu_wait[$i]}") p=$(m "${peak[$i]}") d=$(m "${direct[$i]:-}")
+  printf '%-18s %14s %7s %10s %16s %7s %18s %7s\n' "${names[$i]}" "$e" "$(ratio "$e" "$ref_cpu")" "$w" "$(mib "$p")" \
+    "$(ratio "$p" "$ref_peak")" "$(mib "$d")" "$(ratio "$p" "$d")"
 done
 echo "(reference waiting: it never waits, it types all the time)"
 if [ -s "$work/stderr.log" ]; then

@@ -94,6 +94,34 @@ TEST(BoundedCache, StaysWithinItsCountAndWeightButKeepsTheNewestHoweverHeavy) {
   }
 }
 
+TEST(BoundedCache, TrimsToAWeightByDroppingTheOldestButNotTheNewestKept) {
+  struct Case {
+    const char* what;
+    std::size_t weight, keep_newest;
+    std::string kept;
+  };
+  // Entries a, b, c, d of weight 3 each (12), used in that order.
+  const Case cases[] = {
+      {"already within", 12, 0, "abcd"},
+      {"just under drops the oldest", 11, 0, "bcd"},
+      {"room for two", 6, 0, "cd"},
+      {"nothing left", 0, 0, ""},
+      {"the newest kept stay", 0, 2, "cd"},
+      {"keeping more than there are drops none", 0, 9, "abcd"},
+  };
+  for (const Case& c : cases) {
+    BoundedCache<int> cache(10);
+    for (const char key : std::string("abcd")) cache.insert(std::string(1, key), key, 3);
+    cache.trim_to(c.weight, c.keep_newest);
+    std::string kept;
+    for (const char key : std::string("abcd")) {
+      if (cache.contains(std::string(1, key))) kept += key;
+    }
+    EXPECT_EQ(kept, c.kept) << c.what;
+    EXPECT_EQ(cache.weight(), 3 * kept.size()) << c.what;
+  }
+}
+
 TEST(BoundedCache, AnOwningValueIsLetGoExactlyOnceWhenItsEntryLeaves) {
   // Like a texture handle: the deleter is what must run once per dropped value.
   std::vector<int> released;

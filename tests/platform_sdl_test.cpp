@@ -277,7 +277,7 @@ struct BudgetedPainting {
 
 TEST_F(PlatformSdl, SpriteTexturesStayWithinTheirPixelBudget) {
   const SpriteCatalog sprites = halves_and_ball(1);
-  BudgetedPainting p(sprites, 2000);  // room for one 40 x 40 picture, not two
+  BudgetedPainting p(sprites, 1000);  // room for no 40 x 40 picture besides a frame's own
   ASSERT_NE(p.target.renderer, nullptr) << SDL_GetError();
   DrawList halves, balls;
   halves.commands.push_back(SpriteCmd{"halves", 0, 200, 300});
@@ -297,7 +297,7 @@ TEST_F(PlatformSdl, SpriteTexturesStayWithinTheirPixelBudget) {
 
 TEST_F(PlatformSdl, TheSpriteTextureDrawnLongestAgoGoesFirstAndAllGoWithTheirRenderer) {
   const SpriteCatalog sprites = halves_and_ball(2);
-  BudgetedPainting p(sprites, 4000);  // room for two 40 x 40 pictures, not three
+  BudgetedPainting p(sprites, 2000);  // room for one 40 x 40 picture besides a frame's own
   ASSERT_NE(p.target.renderer, nullptr) << SDL_GetError();
   const Viewport v = fit_viewport(1024, 680);
 
@@ -327,6 +327,35 @@ TEST_F(PlatformSdl, TheSpriteTextureDrawnLongestAgoGoesFirstAndAllGoWithTheirRen
   EXPECT_EQ(p.images.rasterised(), 5u) << "nothing of the forgotten renderer is kept";
   EXPECT_TRUE(near(p.target.at(190, 300), 0xFF0000));
   EXPECT_TRUE(near(p.target.at(210, 300), 0x0000FF));
+}
+
+TEST_F(PlatformSdl, TexturesOfScenesLeftMakeWayFirstAndAFrameKeepsEveryPictureItDraws) {
+  SpriteCatalog sprites = halves_and_ball(2);
+  const fs::path ball = fixtures / "sprites" / "ball";
+  sprites.add({"other_ball", {ball / "0.svg", ball / "1.svg"}, 40, 40, 20, 20});  // two more pictures
+  BudgetedPainting p(sprites, 2000);  // room for one 40 x 40 picture besides a frame's own
+  ASSERT_NE(p.target.renderer, nullptr) << SDL_GetError();
+  const Viewport v = fit_viewport(1024, 680);
+  struct Frame {
+    const char* what;
+    std::vector<std::pair<const char*, int>> draws;
+    std::size_t rasterised_after;
+  };
+  const Frame frames[] = {
+      {"scene A", {{"halves", 0}, {"ball", 0}}, 2},
+      {"scene B shares a ball and needs more than the budget", {{"ball", 0}, {"ball", 1}, {"other_ball", 0}}, 4},
+      {"scene B again: all its pictures stayed", {{"ball", 0}, {"ball", 1}, {"other_ball", 0}}, 4},
+      {"scene C: A's picture makes way first, then B's oldest", {{"other_ball", 1}}, 5},
+      {"B's newest stayed within the budget", {{"other_ball", 0}}, 5},
+      {"A's picture went first", {{"halves", 0}}, 6},
+  };
+  for (const Frame& f : frames) {
+    DrawList list;
+    double x = 100;
+    for (const auto& [sprite, frame] : f.draws) list.commands.push_back(SpriteCmd{sprite, frame, x += 100, 300});
+    p.painter.render(p.target.renderer, list, v);
+    EXPECT_EQ(p.images.rasterised(), f.rasterised_after) << f.what;
+  }
 }
 
 TEST_F(PlatformSdl, GameFontsMeasureRealTextAndHaveTheEllipsis) {

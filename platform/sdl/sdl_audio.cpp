@@ -16,16 +16,19 @@ constexpr int mixer_channels = 8;
 
 }  // namespace
 
-std::unique_ptr<SdlAudio> SdlAudio::open(const std::filesystem::path& sounds_dir) {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    std::fprintf(stderr, "AUDIO: no audio device (%s); playing without sound\n", SDL_GetError());
+std::unique_ptr<SdlAudio> SdlAudio::open(const std::filesystem::path& sounds_dir, std::string& why) {
+  const auto no_device = [&](const char* error) {
+    why = std::string("AUDIO: no audio device (") + error + "); playing without sound";
     return nullptr;
-  }
+  };
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return no_device(SDL_GetError());
   // A small buffer keeps a tap's click close to the tap.
   if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    std::fprintf(stderr, "AUDIO: no audio device (%s); playing without sound\n", Mix_GetError());
+    const std::string error = Mix_GetError();
+    // This waits for SDL's device watcher, up to a tenth of a second: LateAudio runs it
+    // away from the frames.
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return nullptr;
+    return no_device(error.c_str());
   }
   Mix_AllocateChannels(mixer_channels);
 

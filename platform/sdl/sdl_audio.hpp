@@ -1,5 +1,5 @@
 // The game's four sounds through SDL_mixer. Without a sound device the factory gives
-// nothing and the caller plays on with SilentAudio.
+// nothing and the caller plays on silently.
 #pragma once
 
 #include <SDL_mixer.h>
@@ -22,9 +22,10 @@ class SdlAudio final : public Audio {
   static constexpr std::array<std::string_view, 4> sound_names = {"sound_mh2", "sound_buka_level", "sound_go_back",
                                                                   "sound_terbuka_cerita"};
 
-  // Opens the audio device and loads the sounds from `sounds_dir`. Returns nullptr, after
-  // one line on stderr, when there is no device; a missing file only silences that sound.
-  static std::unique_ptr<SdlAudio> open(const std::filesystem::path& sounds_dir);
+  // Opens the audio device and loads the sounds from `sounds_dir`. Returns nullptr when
+  // there is no device (or it is busy), with the one line that says so in `why`; a missing
+  // file only silences that sound (one line on stderr). Safe on any one thread at a time.
+  static std::unique_ptr<SdlAudio> open(const std::filesystem::path& sounds_dir, std::string& why);
   ~SdlAudio() override;
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;

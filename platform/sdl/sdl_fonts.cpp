@@ -20,7 +20,10 @@ constexpr int metrics_oversample = 4;
 constexpr std::size_t max_scaled_fonts = 16;
 // Line textures kept per renderer: a typewriter reveal makes a new line every frame.
 constexpr std::size_t max_cached_lines = 512;
-constexpr std::size_t max_cached_pixels = 8u << 20;  // 32 MiB of RGBA per renderer
+// The pixels of those lines (4 MiB): several full screens of text at the layout's own size,
+// so every line of a frame stays, while the typed lines, each drawn once, do not pile up
+// to tens of MiB over a scene.
+constexpr std::size_t max_cached_pixels = 1u << 20;
 
 // Fallback measures for a font that could not be opened.
 constexpr double fallback_advance = 0.5;  // of the size, per code point

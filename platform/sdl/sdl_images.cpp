@@ -32,6 +32,18 @@ int wrapped_frame(const SpriteDef& sprite, int frame) {
   return ((frame % count) + count) % count;
 }
 
+// Reads `file` whole into `bytes`; false (SDL's error text says why) when it cannot.
+bool read_whole(const std::string& file, std::string& bytes) {
+  SDL_RWops* source = open_regular_stream(file);
+  if (!source) return false;
+  const Sint64 size = SDL_RWsize(source);
+  bytes.resize(size > 0 ? static_cast<std::size_t>(size) : 0);
+  const bool whole = size >= 0 && SDL_RWread(source, bytes.data(), 1, bytes.size()) == bytes.size();
+  SDL_RWclose(source);
+  if (!whole) SDL_SetError("cannot read it whole");
+  return whole;
+}
+
 std::string file_of(const SpriteDef& sprite, int frame) {
   return sprite.frames[static_cast<std::size_t>(wrapped_frame(sprite, frame))].string();
 }
@@ -91,22 +103,31 @@ bool SdlImages::wanted(const SpriteDef& sprite, int frame, double scale, Wanted&
   return true;
 }
 
-SdlImages::Raster SdlImages::rasterise(const Wanted& want) {
+SdlImages::Raster SdlImages::rasterise(const Wanted& want, const PictureDiskCache* disk) {
   // SDL keeps its error text per thread, so each worker reads its own.
   Raster raster;
-  SDL_RWops* source = open_regular_stream(want.file);
-  if (!source) {
+  std::string svg;
+  if (!read_whole(want.file, svg)) {
     raster.error = std::string("Failed to open: ") + SDL_GetError();
     return raster;
   }
-  raster.surface = IMG_LoadSizedSVG_RW(source, want.width, want.height);
-  SDL_RWclose(source);
+  const PictureDiskCache::Key key{PictureDiskCache::content_hash(svg), want.width, want.height};
+  if (disk && (raster.surface = disk->load(key))) {
+    raster.from_disk = true;
+    return raster;
+  }
+  if (SDL_RWops* memory = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()))) {
+    raster.surface = IMG_LoadSizedSVG_RW(memory, want.width, want.height);
+    SDL_RWclose(memory);
+  }
   if (!raster.surface) raster.error = std::string("Failed to rasterise: ") + IMG_GetError();
+  else if (disk) disk->store(key, *raster.surface);
   return raster;
 }
 
 OwnedTexture SdlImages::make_texture(SDL_Renderer* renderer, const Wanted& want, Raster raster) {
   ++rasterised_;
+  if (raster.from_disk) ++read_from_disk_;
   if (!raster.surface) {
     report_once(want.file, "[" + want.file + "] " + raster.error);
     return nullptr;
@@ -123,20 +144,29 @@ OwnedTexture SdlImages::make_texture(SDL_Renderer* renderer, const Wanted& want,
 }
 
 SDL_Texture* SdlImages::store(RendererCache& cache, const Wanted& want, OwnedTexture texture) {
-  // A failed picture weighs nothing. The newest entry always stays, however large it is.
+  // A failed picture weighs nothing.
   const std::size_t pixels = texture ? static_cast<std::size_t>(want.width) * want.height : 0;
   return cache.insert(want.key, std::move(texture), pixels).get();
 }
 
 SdlImages::RendererCache& SdlImages::cache_of(SDL_Renderer* renderer) {
-  return caches_.try_emplace(renderer, RendererCache::unbounded, max_pixels_).first->second;
+  // Unbounded itself: make_room() keeps it within the budget, and only it knows which
+  // pictures a frame still draws.
+  return caches_.try_emplace(renderer, RendererCache::unbounded).first->second;
 }
 
-void SdlImages::rasterise_all(const std::vector<Wanted>& pictures, std::vector<Raster>& done) {
+void SdlImages::rasterise_all(const std::vector<Wanted>& pictures, std::vector<Raster>& done,
+                              const PictureDiskCache* disk) {
   done.assign(pictures.size(), Raster{});
+  // The largest pictures start first: a scene waits for its slowest one, so that one must
+  // not start last (the title's background takes longer than all its other pictures).
+  std::vector<std::size_t> order(pictures.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  const auto area = [&](std::size_t i) { return static_cast<long long>(pictures[i].width) * pictures[i].height; };
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return area(a) > area(b); });
   std::atomic<std::size_t> next{0};
   const auto work = [&] {
-    for (std::size_t i; (i = next.fetch_add(1)) < pictures.size();) done[i] = rasterise(pictures[i]);
+    for (std::size_t n; (n = next.fetch_add(1)) < order.size();) done[order[n]] = rasterise(pictures[order[n]], disk);
   };
   const unsigned threads = std::min(
       {static_cast<unsigned>(pictures.size()), static_cast<unsigned>(std::max(1, SDL_GetCPUCount())), max_raster_threads});
@@ -159,10 +189,11 @@ void SdlImages::prefetch(const std::vector<std::pair<std::string, int>>& frames,
     if (def && wanted(*def, frame, scale, want)) job->pictures.push_back(std::move(want));
   }
   if (job->pictures.empty()) return;
+  job->disk = disk_.get();
   job->worker = SDL_CreateThread(
       [](void* p) {
         auto& prefetch = *static_cast<Prefetch*>(p);
-        rasterise_all(prefetch.pictures, prefetch.done);
+        rasterise_all(prefetch.pictures, prefetch.done, prefetch.disk);
         return 0;
       },
       "prefetch", job.get());
@@ -208,6 +239,7 @@ void SdlImages::prepare(SDL_Renderer* renderer, const DrawList& list, double sca
   std::vector<Wanted> jobs = not_yet_made(cache, list, scale);
   std::vector<Raster> done = claim_prefetched(jobs);
   if (jobs.empty()) return;
+  make_room(cache, list, scale);
 
   // What the prefetch brought is kept; the rest is rasterised now.
   std::vector<Wanted> missing;
@@ -218,10 +250,27 @@ void SdlImages::prepare(SDL_Renderer* renderer, const DrawList& list, double sca
     where.push_back(i);
   }
   std::vector<Raster> fresh;
-  if (!missing.empty()) rasterise_all(missing, fresh);
+  if (!missing.empty()) rasterise_all(missing, fresh, disk_.get());
   for (std::size_t m = 0; m < missing.size(); ++m) done[where[m]] = fresh[m];
   // Textures belong to the renderer's thread: they are made here, in draw-list order.
   for (std::size_t i = 0; i < jobs.size(); ++i) store(cache, jobs[i], make_texture(renderer, jobs[i], done[i]));
+}
+
+void SdlImages::make_room(RendererCache& cache, const DrawList& list, double scale) {
+  // What the list draws and is at hand becomes the newest, so only pictures this frame does
+  // not draw, those of scenes left first, make way.
+  std::vector<std::string> at_hand;
+  std::size_t drawn_pixels = 0;
+  for (const DrawCmd& cmd : list.commands) {
+    const auto* sprite = std::get_if<SpriteCmd>(&cmd);
+    const SpriteDef* def = sprite ? catalog_.find(sprite->sprite) : nullptr;
+    if (!def || !sized(*def, sprite->frame, scale, probe_)) continue;
+    const OwnedTexture* texture = cache.find(probe_.key);
+    if (!texture || std::find(at_hand.begin(), at_hand.end(), probe_.key) != at_hand.end()) continue;
+    at_hand.push_back(probe_.key);
+    if (*texture) drawn_pixels += static_cast<std::size_t>(probe_.width) * probe_.height;  // as store() weighs
+  }
+  cache.trim_to(drawn_pixels + max_pixels_, at_hand.size());
 }
 
 SDL_Texture* SdlImages::frame(SDL_Renderer* renderer, const SpriteDef& sprite, int frame, double scale) {
@@ -229,9 +278,15 @@ SDL_Texture* SdlImages::frame(SDL_Renderer* renderer, const SpriteDef& sprite, i
   RendererCache& cache = cache_of(renderer);
   if (const OwnedTexture* texture = cache.find(probe_.key)) return texture->get();
   probe_.file = file_of(sprite, frame);
-  return store(cache, probe_, make_texture(renderer, probe_, rasterise(probe_)));
+  return store(cache, probe_, make_texture(renderer, probe_, rasterise(probe_, disk_.get())));
 }
 
 void SdlImages::forget_renderer(SDL_Renderer* renderer) { caches_.erase(renderer); }
+
+void SdlImages::keep_on_disk(std::unique_ptr<PictureDiskCache> disk) {
+  std::vector<Wanted> none;
+  claim_prefetched(none);  // a prefetch under way reads the old one
+  disk_ = std::move(disk);
+}
 
 }  // namespace taveru

@@ -2,7 +2,8 @@
 // so pictures stay sharp at any window size, and kept as a texture per renderer and size.
 // Nothing is rasterised before it is drawn; the frames a draw list needs that are not yet
 // at hand are rasterised side by side on several threads, so a scene's first frame waits
-// for its slowest picture rather than for all of them in turn.
+// for its slowest picture rather than for all of them in turn. With a disk cache, a picture
+// rasterised in an earlier run is read back instead.
 #pragma once
 
 #include <SDL.h>
@@ -20,18 +21,26 @@
 #include "engine/bounded_cache.hpp"
 #include "engine/draw_list.hpp"
 #include "engine/sprite_catalog.hpp"
+#include "platform/sdl/picture_disk_cache.hpp"
 #include "platform/sdl/sdl_texture.hpp"
 
 namespace taveru {
 
 class SdlImages {
  public:
-  // Room for about 16 full layouts of pictures at 1024 x 680 pixels.
-  static constexpr std::size_t default_max_pixels = std::size_t{16} << 20;
+  // Pictures kept besides those a frame draws: 2 MiB, room for the other frames of a scene's
+  // animations and a little of the scene before. Going further back costs little when the
+  // disk cache has the pictures. Peak memory through the menus into episode 1, against the
+  // episode entered directly: 1.38 times with 2 M pixels, 1.25 with 1 M, 1.18 with 512 K,
+  // 1.13 with 256 K at the cost of making animation frames again more often (167 pictures
+  // made in that run against 119, of 62 distinct; 71 with 1 M).
+  static constexpr std::size_t default_max_pixels = std::size_t{512} << 10;
 
   // `catalog` says where each frame's file is and how big it is; it must outlive this.
-  // Each renderer keeps at most `max_pixels` pixels of textures, dropping those drawn
-  // longest ago; it keeps every size in use, so resizing back costs nothing.
+  // Each renderer keeps the textures of the frame being drawn, whatever they weigh, and at
+  // most `max_pixels` pixels of others; when new pictures come, those drawn longest ago
+  // (so those of scenes left, in the order they were left) make way first. It keeps every
+  // size in use, so resizing back costs nothing.
   explicit SdlImages(const SpriteCatalog& catalog, std::size_t max_pixels = default_max_pixels);
   ~SdlImages();
   SdlImages(const SdlImages&) = delete;
@@ -56,8 +65,14 @@ class SdlImages {
   // Destroys every texture made for `renderer`. Call it before destroying the renderer.
   void forget_renderer(SDL_Renderer* renderer);
 
-  // How many pictures were rasterised and kept so far (tests read it).
+  // Reads pictures from `disk` where it has them and keeps every picture rasterised from
+  // now on there too, for later runs. Call it before prefetch().
+  void keep_on_disk(std::unique_ptr<PictureDiskCache> disk);
+
+  // How many pictures were made and kept so far, and how many of them were read from the
+  // disk cache rather than rasterised (tests read them).
   std::size_t rasterised() const { return rasterised_; }
+  std::size_t read_from_disk() const { return read_from_disk_; }
 
  private:
   // One frame at one pixel size: what to rasterise and where to keep it.
@@ -70,6 +85,7 @@ class SdlImages {
   struct Raster {
     SDL_Surface* surface = nullptr;
     std::string error;
+    bool from_disk = false;  // read from the disk cache
   };
   // One renderer's textures under their keys, weighed in pixels. A null texture marks a
   // failed picture, so it is not tried again.
@@ -80,6 +96,7 @@ class SdlImages {
   struct Prefetch {
     std::vector<Wanted> pictures;
     std::vector<Raster> done;
+    const PictureDiskCache* disk = nullptr;
     SDL_Thread* worker = nullptr;
   };
 
@@ -91,12 +108,18 @@ class SdlImages {
   bool wanted(const SpriteDef& sprite, int frame, double scale, Wanted& out);
   // The pictures of `list` that `cache` has no texture of yet, each once, in list order.
   std::vector<Wanted> not_yet_made(const RendererCache& cache, const DrawList& list, double scale);
-  // Rasterises every picture of `pictures` into `done`, side by side on several threads.
-  static void rasterise_all(const std::vector<Wanted>& pictures, std::vector<Raster>& done);
+  // Before the new pictures of `list` are rasterised: drops the pictures drawn longest ago,
+  // never one `list` draws, until those `list` does not draw weigh at most the budget, so
+  // that the textures of scenes left are gone before the new scene's weigh on memory.
+  void make_room(RendererCache& cache, const DrawList& list, double scale);
+  // Rasterises every picture of `pictures` into `done`, side by side on several threads,
+  // the largest first; `disk`, when there is one, is read first and written after.
+  static void rasterise_all(const std::vector<Wanted>& pictures, std::vector<Raster>& done,
+                            const PictureDiskCache* disk);
   // Waits for the prefetch, if any, and hands over the pictures `wanted` asks for (taking
   // them out of it); the rest are thrown away.
   std::vector<Raster> claim_prefetched(std::vector<Wanted>& wanted_pictures);
-  static Raster rasterise(const Wanted& want);  // safe on any thread
+  static Raster rasterise(const Wanted& want, const PictureDiskCache* disk);  // safe on any thread
   SDL_Texture* store(RendererCache& cache, const Wanted& want, OwnedTexture texture);
   OwnedTexture make_texture(SDL_Renderer* renderer, const Wanted& want, Raster raster);
   RendererCache& cache_of(SDL_Renderer* renderer);
@@ -107,6 +130,8 @@ class SdlImages {
   std::unordered_map<SDL_Renderer*, RendererCache> caches_;
   std::set<std::string, std::less<>> reported_;
   std::size_t rasterised_ = 0;
+  std::size_t read_from_disk_ = 0;
+  std::unique_ptr<PictureDiskCache> disk_;  // null: pictures are not kept between runs
   std::unique_ptr<Prefetch> prefetch_;
   Wanted probe_;  // the picture being looked up, its key's buffer reused frame after frame
 };
