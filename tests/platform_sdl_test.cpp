@@ -421,7 +421,9 @@ TEST_F(PlatformSdl, PipesInPlaceOfAFontAPictureOrASoundAreRefusedWithoutWaiting)
     SurfaceTarget target;
     SdlImages images(sprites);
     EXPECT_EQ(images.frame(target.renderer, *sprites.find("piped"), 0, 1.0), nullptr);
-    const auto audio = SdlAudio::open(dir / "sounds");
+    std::string no_device;
+    const auto audio = SdlAudio::open(dir / "sounds", no_device);
+    ASSERT_TRUE(audio) << no_device;
   }
   const std::string said = testing::internal::GetCapturedStderr();
   for (const char* file : {"font.ttf", "picture.svg", "sound_mh2.wav"}) {

@@ -2,6 +2,7 @@
 #include "platform/sdl/picture_disk_cache.hpp"
 
 #include <SDL_image.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,6 +13,8 @@
 #include <cstring>
 #include <memory>
 #include <vector>
+
+#include "engine/regular_file.hpp"
 
 namespace taveru {
 
@@ -121,8 +124,14 @@ fs::path PictureDiskCache::file_of(const Key& key) const {
 
 SDL_Surface* PictureDiskCache::load(const Key& key) const {
   const fs::path file = file_of(key);
-  File in(std::fopen(file.string().c_str(), "rb"));
-  if (!in) return nullptr;  // not cached yet
+  // Opened the checked way: a pipe or a device left in the cache never holds a launch up.
+  const int fd = open_regular_file(file);
+  if (fd < 0) return nullptr;  // not cached yet
+  File in(::fdopen(fd, "rb"));
+  if (!in) {
+    ::close(fd);
+    return nullptr;
+  }
   Header h;
   if (std::fread(&h, sizeof h, 1, in.get()) != 1) {
     report_damaged(file, "is cut short");
@@ -171,7 +180,11 @@ void PictureDiskCache::store(const Key& key, const SDL_Surface& picture) const {
   h.pixel_format = picture.format->format;
   h.checksum = pixel_checksum(picture);
   bool written = false;
-  if (File out{std::fopen(temporary.string().c_str(), "wb")}) {
+  // A new file, never one planted at the temporary's name nor a link followed from it.
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  File out(fd >= 0 ? ::fdopen(fd, "wb") : nullptr);
+  if (fd >= 0 && !out) ::close(fd);
+  if (out) {
     written = std::fwrite(&h, sizeof h, 1, out.get()) == 1;
     const auto* rows = static_cast<const unsigned char*>(picture.pixels);
     for (int y = 0; y < picture.h && written; ++y)
