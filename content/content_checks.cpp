@@ -90,7 +90,7 @@ std::string entry_key(int code, Slot slot) {
 }
 
 bool entry_expected(int episode, int code, Slot slot) {
-  if (episode < 1 || episode > story::episode_count) return false;
+  if (episode < 1 || episode > episode_count) return false;
   const auto kind = story::code_kind(code);
   if (!kind) return false;
   const bool choice = *kind == story::CodeKind::choice;

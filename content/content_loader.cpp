@@ -171,7 +171,7 @@ std::optional<int> Loader::read_episode(const std::string& file, const fs::path&
     return std::nullopt;
   }
   const auto* number = node->as_integer();
-  if (!number || number->get() < 1 || number->get() > story::episode_count) {
+  if (!number || number->get() < 1 || number->get() > episode_count) {
     add(file, "episode", "must be a whole number from 1 to 15");
     return std::nullopt;
   }
