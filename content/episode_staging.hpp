@@ -278,6 +278,12 @@ constexpr const EpisodeStaging* staging_of(int episode) {
   return &episode_staging_table[static_cast<std::size_t>(episode - 1)];
 }
 
+// Whether `episode` has side speakers.
+constexpr bool has_side_remarks(int episode) {
+  const EpisodeStaging* staging = staging_of(episode);
+  return staging != nullptr && staging->side_remarks.has_value();
+}
+
 // How the ending `code` of a staged episode closes.
 constexpr EndingClose ending_close(const EpisodeStaging& staging, int code) {
   for (const auto& own : staging.closes.own)

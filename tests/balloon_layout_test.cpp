@@ -187,9 +187,10 @@ TEST(BalloonLayout, LinesAndTagsInsideTheirBalloons) {
     const Placement* b = placed(*scenes[e.episode], type);
     ASSERT_NE(b, nullptr);
     const auto& shape = shape_of(*b);
-    const auto place = side ? side_remark_placement(e.slot)
+    const auto place = side ? *side_remark_placement(e.episode, e.slot)
                             : *speaker_placement(right ? SpeakerSide::right : SpeakerSide::left, e.episode, b->x, b->y);
-    const auto tag = side ? side_remark_tag(e.slot) : *speaker_tag(right ? SpeakerSide::right : SpeakerSide::left, e.episode);
+    const auto tag = side ? *side_remark_tag(e.episode, e.slot)
+                          : *speaker_tag(right ? SpeakerSide::right : SpeakerSide::left, e.episode);
     const std::string where = "episode " + std::to_string(e.episode) + " code " + std::to_string(e.code) + " " +
                               std::string(content::slot_name(e.slot)) + ": " + e.text;
     const Box body = body_of(*b, shape);
