@@ -29,7 +29,8 @@ std::variant<WarpTarget, std::string> parse_warp(std::string_view text) {
   const auto code = colon == std::string_view::npos ? std::nullopt : whole_number(text.substr(colon + 1));
   if (!episode || !code) return quoted + ": needs EP:CODE, for example --warp 8:32";
   if (*episode < 1 || *episode > content::episode_count)
-    return quoted + ": there is no episode " + std::to_string(*episode) + " (episodes are 1 to 15)";
+    return quoted + ": there is no episode " + std::to_string(*episode) + " (episodes are 1 to " +
+           std::to_string(content::episode_count) + ")";
   if (story::code_index(*code) < 0)
     return quoted + ": episode " + std::to_string(*episode) + " has no scene code " + std::to_string(*code) +
            " (codes: " + codes_list() + ")";
