@@ -77,7 +77,8 @@ void ChapterButton::on_tap_released(Game& game, const Tap&) {
   const Row& row = rows[static_cast<std::size_t>(chapter_ - 1)];
   const int buttons = content::chapters[static_cast<std::size_t>(chapter_ - 1)].episodes;
   move_to_y(game, "op_level", row.y);
-  for (int i = 0; i < buttons; ++i) move_to_y(game, episode_button_types[static_cast<std::size_t>(i)], i % 2 ? row.y - 20 : row.y);
+  for (int i = 0; i < buttons; ++i)
+    move_to_y(game, episode_button_types[static_cast<std::size_t>(i)], i % 2 ? row.y - 20 : row.y);
   for (std::size_t i = 0; i < bonus_button_types.size(); ++i) game.set_active(bonus_button_types[i], row.bonus[i]);
   if (chapter_ == 4) game.ads().show_banner_top();
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "content/episode_staging.hpp"
 #include "engine/text_layout.hpp"
 #include "platform/sdl/sdl_fonts.hpp"
 #include "story/episode_table.hpp"
@@ -152,7 +153,7 @@ struct Scene {
 
 std::vector<Scene> episode_scenes() {
   std::vector<Scene> out;
-  for (int e = 1; e <= 15; ++e) out.push_back({e, real_game_data().scenes.find(*story::episode_scene(e))});
+  for (int e = 1; e <= content::episode_count; ++e) out.push_back({e, real_game_data().scenes.find(*story::episode_scene(e))});
   return out;
 }
 

@@ -14,7 +14,8 @@ namespace taveru::testing {
 namespace {
 
 bool placed_in(const SceneDef& scene, std::string_view type) {
-  return std::any_of(scene.instances.begin(), scene.instances.end(), [&](const Placement& p) { return p.type == type; });
+  const auto& all = scene.instances;
+  return std::any_of(all.begin(), all.end(), [&](const Placement& p) { return p.type == type; });
 }
 
 // Every code of `codes` is one of `allowed`; names the first stray one.

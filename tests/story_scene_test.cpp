@@ -247,7 +247,7 @@ const TextLine* find_text(GameHarness& h, const std::string& text) {
 }
 
 TEST(Speakers, NameTagsAndLinesLandAtTheirAnchors) {
-  for (int episode = 1; episode <= 15; ++episode) {
+  for (int episode = 1; episode <= content::episode_count; ++episode) {
     TempDir dir;
     GameHarness h(dir.path());
     enter_at(h, episode, 0);
