@@ -151,8 +151,8 @@ struct FigureCue {
 
 // The two side speakers who speak only in some episodes, in balloons of their own.
 struct SideRemarks {
-  Codes shared;  // each side repeats one remark word for word at these codes...
-  Codes own;     // ...and speaks one of its own at these
+  Codes shared;                 // each side repeats one remark word for word at these codes...
+  Codes own;                    // ...and speaks one of its own at these
   int left_frame, right_frame;  // scene frames at which the left and right remarks come in
   SpeakerPlacement left, right;
   std::string_view left_tag, right_tag;
@@ -224,12 +224,11 @@ constexpr std::array<EpisodeStaging, episode_count> make() {
   e1.closes = first_line_closes;
   e1.ending_texts = opening_line_only;
   // Mama is in the room once the talk has moved on, and comes in with the first line.
-  e1.figures[0] = {{"o_mama", "omw_mama"},
-                   {21, 22, 23, 31, 33, 211, 212, 221, 222, 321, 322, 323},
-                   {0, 1, 2, 3, 32},
-                   {},
-                   true,
-                   {0, 1, 3}};
+  e1.figures[0] = {.types = {"o_mama", "omw_mama"},
+                   .shown_at_open = {21, 22, 23, 31, 33, 211, 212, 221, 222, 321, 322, 323},
+                   .hidden_at_open = {0, 1, 2, 3, 32},
+                   .enters_with_first_line = true,
+                   .not_with_first_line = {0, 1, 3}};
   e1.narration_breaks = {NarrationBreaks::note_after_empty_line, {0, 11, 12}};
 
   auto& e2 = t[1];
@@ -239,32 +238,33 @@ constexpr std::array<EpisodeStaging, episode_count> make() {
   auto& e3 = t[2];
   e3.closes = first_line_closes;
   e3.closes.own = {{{222, {both_exchanges, 620}}, {323, {both_exchanges, 620}}}};
-  e3.ending_texts = {{221, 222, 323}, {222, 323}, {222, 323}};
+  e3.ending_texts = {.text_ku = {221, 222, 323}, .text_org2 = {222, 323}, .text_ku2 = {222, 323}};
   e3.narration_breaks = {NarrationBreaks::line_break, {0, 211, 212}};
 
   auto& e4 = t[3];
   // The classmates stay away at the start of the tree and its first-pick losses.
-  e4.figures[0] = {{"o_untile", "omw_untile2", "o_anto", "omw_anto", "o_nur", "omw_nur"},
-                   {},
-                   {},
-                   {0, 1, 2, 3, 11, 12, 13}};
+  e4.figures[0] = {.types = {"o_untile", "omw_untile2", "o_anto", "omw_anto", "o_nur", "omw_nur"},
+                   .kept_away = {0, 1, 2, 3, 11, 12, 13}};
   // Both remarks are read before the episode's endings close at 450.
-  e4.side_remarks = SideRemarks{{23, 31, 33, 211, 212, 322},
-                                {222, 323},
-                                330,
-                                380,
-                                {430, 510, 250, 341, 456},
-                                {634, 399, 280, 727, 346},
-                                "NUR",
-                                "ANTO"};
+  e4.side_remarks = SideRemarks{.shared = {23, 31, 33, 211, 212, 322},
+                                .own = {222, 323},
+                                .left_frame = 330,
+                                .right_frame = 380,
+                                .left = {430, 510, 250, 341, 456},
+                                .right = {634, 399, 280, 727, 346},
+                                .left_tag = "NUR",
+                                .right_tag = "ANTO"};
 
   auto& e5 = t[4];
   e5.closes.own = {{{222, {both_exchanges, 650}}, {323, {first_line, 400}}, {321, {first_line, 350}}}};
-  e5.ending_texts = {every_ending.without({321, 323}), {222}, {222}};
+  e5.ending_texts = {.text_ku = every_ending.without({321, 323}), .text_org2 = {222}, .text_ku2 = {222}};
 
-  t[11].ending_texts = {every_ending, {323}, {222, 323}};
-  t[12].ending_texts = {every_ending, {222, 323}, {222, 323}};
-  t[12].trails_off = true;
+  auto& e12 = t[11];
+  e12.ending_texts = {.text_ku = every_ending, .text_org2 = {323}, .text_ku2 = {222, 323}};
+
+  auto& e13 = t[12];
+  e13.ending_texts = {.text_ku = every_ending, .text_org2 = {222, 323}, .text_ku2 = {222, 323}};
+  e13.trails_off = true;
   return t;
 }
 

@@ -1,12 +1,13 @@
 // The staging table names scenes, object types and scene codes as plain data; a misspelt
 // name or a code outside the tree would not fail to compile, it would quietly match
 // nothing. These checks hold every name and code of every row to the game it stages.
+#include "content/episode_staging.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 
-#include "content/episode_staging.hpp"
 #include "story/choice_tree.hpp"
 #include "test_world.hpp"
 
