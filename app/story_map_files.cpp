@@ -8,6 +8,7 @@
 #include "app/quote.hpp"
 #include "app/runner.hpp"
 #include "app/writable_folder.hpp"
+#include "content/episode_staging.hpp"
 #include "platform/ini_file.hpp"
 #include "story/story_map_svg.hpp"
 
@@ -21,7 +22,7 @@ int write_story_maps(const content::ContentTable& table, const fs::path& dir, st
     return exit_usage;
   }
   std::vector<story::StoryMap> maps;
-  for (int episode = 1; episode <= story::episode_count; ++episode)
+  for (int episode = 1; episode <= content::episode_count; ++episode)
     maps.push_back(story::lay_out_story_map(table, episode));
   std::vector<std::pair<fs::path, std::string>> files;
   for (const auto& map : maps) files.emplace_back(dir / story::story_map_file(map.episode), story::story_map_svg(map, table));

@@ -5,6 +5,7 @@
 
 #include "app/quote.hpp"
 #include "app/whole_number.hpp"
+#include "content/episode_staging.hpp"
 #include "progress/episode_button.hpp"
 #include "story/choice_tree.hpp"
 #include "story/episode_table.hpp"
@@ -27,8 +28,9 @@ std::variant<WarpTarget, std::string> parse_warp(std::string_view text) {
   const auto episode = colon == std::string_view::npos ? std::nullopt : whole_number(text.substr(0, colon));
   const auto code = colon == std::string_view::npos ? std::nullopt : whole_number(text.substr(colon + 1));
   if (!episode || !code) return quoted + ": needs EP:CODE, for example --warp 8:32";
-  if (*episode < 1 || *episode > story::episode_count)
-    return quoted + ": there is no episode " + std::to_string(*episode) + " (episodes are 1 to 15)";
+  if (*episode < 1 || *episode > content::episode_count)
+    return quoted + ": there is no episode " + std::to_string(*episode) + " (episodes are 1 to " +
+           std::to_string(content::episode_count) + ")";
   if (story::code_index(*code) < 0)
     return quoted + ": episode " + std::to_string(*episode) + " has no scene code " + std::to_string(*code) +
            " (codes: " + codes_list() + ")";

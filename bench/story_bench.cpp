@@ -2,6 +2,7 @@
 // and all 195 complete paths (15 episodes x 13 endings) played headless in one process.
 #include <benchmark/benchmark.h>
 
+#include "content/episode_staging.hpp"
 #include "platform/sdl/sdl_fonts.hpp"
 #include "story/choice_tree.hpp"
 #include "story_test_support.hpp"
@@ -78,7 +79,7 @@ void BM_AllPathsHeadless(benchmark::State& state) {
   std::int64_t frames = 0;
   std::size_t measured = 0;
   for (auto _ : state) {
-    for (int episode = 1; episode <= story::episode_count; ++episode) {
+    for (int episode = 1; episode <= content::episode_count; ++episode) {
       std::vector<std::pair<int, std::vector<int>>> stack = {{0, {}}};
       while (!stack.empty()) {
         auto [code, picks] = stack.back();

@@ -14,37 +14,31 @@ namespace {
 
 constexpr std::string_view ellipsis = "\xE2\x80\xA6";  // U+2026, one character
 
-// Episode 4's side speakers repeat one remark at these codes...
-constexpr std::array<int, 6> shared_remark_codes = {23, 31, 33, 211, 212, 322};
-// ...and speak their own at the two winning endings.
-constexpr std::array<int, 2> own_remark_codes = {222, 323};
-
-template <std::size_t N>
-constexpr bool contains(const std::array<int, N>& codes, int code) {
-  return std::find(codes.begin(), codes.end(), code) != codes.end();
-}
-
 // Which of text_ku, text_org2, text_ku2 an episode shows at an ending code; the endings
 // differ per episode because some episodes close on a single last word.
-bool ending_has(int episode, int code, Slot slot) {
+bool ending_has(const EpisodeStaging& staging, int code, Slot slot) {
   switch (slot) {
-    case Slot::text_ku:
-      if (episode == 1 || episode == 2) return false;
-      if (episode == 3) return code == 221 || code == 222 || code == 323;
-      if (episode == 5) return code != 321 && code != 323;
-      return true;
-    case Slot::text_org2:
-      if (episode == 3 || episode == 13) return code == 222 || code == 323;
-      if (episode == 5) return code == 222;
-      if (episode == 12) return code == 323;
-      return false;
-    case Slot::text_ku2:
-      if (episode == 3 || episode == 12 || episode == 13) return code == 222 || code == 323;
-      if (episode == 5) return code == 222;
-      return false;
-    default:
-      return false;
+    case Slot::text_ku: return staging.ending_texts.text_ku.has(code);
+    case Slot::text_org2: return staging.ending_texts.text_org2.has(code);
+    case Slot::text_ku2: return staging.ending_texts.text_ku2.has(code);
+    default: return false;
   }
+}
+
+bool has_side_remark(const EpisodeStaging& staging, int code) {
+  return staging.side_remarks && (staging.side_remarks->shared.has(code) || staging.side_remarks->own.has(code));
+}
+
+bool trails_off(int episode) {
+  const EpisodeStaging* staging = staging_of(episode);
+  return staging != nullptr && staging->trails_off;
+}
+
+// "23 31 33", as a rule names codes.
+std::string codes_text(const Codes& codes) {
+  std::string out;
+  for (int code : codes) out += (out.empty() ? "" : " ") + std::to_string(code);
+  return out;
 }
 
 std::string describe_character(char32_t c) {
@@ -90,7 +84,8 @@ std::string entry_key(int code, Slot slot) {
 }
 
 bool entry_expected(int episode, int code, Slot slot) {
-  if (episode < 1 || episode > story::episode_count) return false;
+  const EpisodeStaging* staging = staging_of(episode);
+  if (staging == nullptr) return false;
   const auto kind = story::code_kind(code);
   if (!kind) return false;
   const bool choice = *kind == story::CodeKind::choice;
@@ -99,10 +94,9 @@ bool entry_expected(int episode, int code, Slot slot) {
     case Slot::text_org: return true;
     case Slot::text_ku:
     case Slot::text_org2:
-    case Slot::text_ku2: return choice || ending_has(episode, code, slot);
+    case Slot::text_ku2: return choice || ending_has(*staging, code, slot);
     case Slot::text_kiri:
-    case Slot::text_kanan:
-      return episode == 4 && (contains(shared_remark_codes, code) || contains(own_remark_codes, code));
+    case Slot::text_kanan: return has_side_remark(*staging, code);
     case Slot::pil_a:
     case Slot::pil_b: return choice;
     case Slot::pil_c: return story::offers_c(code);
@@ -151,14 +145,18 @@ std::optional<std::string> check_three_dots(std::string_view text) {
 std::optional<std::string> check_line_breaks(int episode, int code, Slot slot, std::string_view text) {
   const std::size_t hashes = count_of(text, '#');
   const bool inside = !text.starts_with('#') && !text.ends_with('#');
-  if (slot == Slot::narration && episode == 1 && (code == 0 || code == 11 || code == 12)) {
+  const EpisodeStaging* staging = staging_of(episode);
+  const auto breaks = staging != nullptr && slot == Slot::narration && staging->narration_breaks.at.has(code)
+                          ? staging->narration_breaks.kind
+                          : NarrationBreaks::none;
+  if (breaks == NarrationBreaks::note_after_empty_line) {
     // Two '#' side by side: an empty line, then the short note to the player.
     if (hashes != 2 || text.find("##") == std::string_view::npos || !inside) {
       return "needs exactly one '##' between the text and a short note to the player";
     }
     return std::nullopt;
   }
-  if (slot == Slot::narration && episode == 3 && (code == 0 || code == 211 || code == 212)) {
+  if (breaks == NarrationBreaks::line_break) {
     if (hashes != 1 || !inside) return "needs exactly one single '#' starting a new line within the text";
     return std::nullopt;
   }
@@ -168,8 +166,8 @@ std::optional<std::string> check_line_breaks(int episode, int code, Slot slot, s
 
 std::optional<std::string> check_ellipsis_place(int episode, Slot slot, std::string_view text) {
   if (text.find(ellipsis) == std::string_view::npos) return std::nullopt;
-  if (episode == 13 && (slot == Slot::text_org || slot == Slot::pil_b)) return std::nullopt;
-  return "ellipsis only in one text_org and one pil_b entry of episode 13";
+  if (trails_off(episode) && (slot == Slot::text_org || slot == Slot::pil_b)) return std::nullopt;
+  return "ellipsis only in one text_org and one pil_b entry of episode " + std::to_string(trailing_off_episode());
 }
 
 std::optional<std::string> check_label_end(Slot slot, std::string_view text) {
@@ -231,7 +229,7 @@ std::vector<Finding> check_coverage(int episode, const EpisodeCells& cells) {
 
 std::vector<Finding> check_ellipsis_count(int episode, const EpisodeCells& cells) {
   std::vector<Finding> findings;
-  if (episode != 13) return findings;
+  if (!trails_off(episode)) return findings;
   for (Slot slot : {Slot::text_org, Slot::pil_b}) {
     int found = 0;
     for (int code : story::all_codes) {
@@ -240,8 +238,8 @@ std::vector<Finding> check_ellipsis_count(int episode, const EpisodeCells& cells
     }
     if (found != 1) {
       findings.push_back({"scene.*." + std::string(slot_name(slot)),
-                          "ellipsis must be in exactly one entry of this slot in episode 13 (found " +
-                              std::to_string(found) + ")"});
+                          "ellipsis must be in exactly one entry of this slot in episode " + std::to_string(episode) +
+                              " (found " + std::to_string(found) + ")"});
     }
   }
   return findings;
@@ -249,7 +247,12 @@ std::vector<Finding> check_ellipsis_count(int episode, const EpisodeCells& cells
 
 std::vector<Finding> check_side_remarks(int episode, const EpisodeCells& cells) {
   std::vector<Finding> findings;
-  if (episode != 4) return findings;
+  const EpisodeStaging* staging = staging_of(episode);
+  if (staging == nullptr || !staging->side_remarks) return findings;
+  const Codes& shared_remark_codes = staging->side_remarks->shared;
+  const Codes& own_remark_codes = staging->side_remarks->own;
+  const std::string own_rule =
+      "must be its own remark, not the one repeated at codes " + codes_text(shared_remark_codes);
   for (Slot slot : {Slot::text_kiri, Slot::text_kanan}) {
     // The first remark given is the one the others must repeat; an absent one is
     // reported by the coverage check and not again here.
@@ -274,8 +277,7 @@ std::vector<Finding> check_side_remarks(int episode, const EpisodeCells& cells) 
         return s && *s == *t;
       });
       if (repeats) {
-        findings.push_back({entry_key(code, slot),
-                            "must be its own remark, not the one repeated at codes 23 31 33 211 212 322"});
+        findings.push_back({entry_key(code, slot), own_rule});
       }
     }
   }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "content/content_table.hpp"
+#include "content/episode_staging.hpp"
 
 namespace taveru::content {
 
@@ -72,12 +73,12 @@ class EpisodeCells {
 // is not expected "must not exist here".
 std::vector<Finding> check_coverage(int episode, const EpisodeCells& cells);
 
-// Episode 13 carries the ellipsis in exactly one text_org and exactly one pil_b entry.
-// (Everywhere else check_ellipsis_place forbids it.)
+// An episode whose lines trail off carries the ellipsis in exactly one text_org and exactly
+// one pil_b entry. (Everywhere else check_ellipsis_place forbids it.)
 std::vector<Finding> check_ellipsis_count(int episode, const EpisodeCells& cells);
 
-// Episode 4's side speakers: at codes 23 31 33 211 212 322 each side slot repeats one remark
-// word for word; at 222 and 323 each carries a remark of its own.
+// The side speakers of an episode that has them: at its shared codes each side slot repeats
+// one remark word for word; at its own codes each carries a remark of its own.
 std::vector<Finding> check_side_remarks(int episode, const EpisodeCells& cells);
 
 }  // namespace taveru::content

@@ -171,8 +171,8 @@ std::optional<int> Loader::read_episode(const std::string& file, const fs::path&
     return std::nullopt;
   }
   const auto* number = node->as_integer();
-  if (!number || number->get() < 1 || number->get() > story::episode_count) {
-    add(file, "episode", "must be a whole number from 1 to 15");
+  if (!number || number->get() < 1 || number->get() > episode_count) {
+    add(file, "episode", "must be a whole number from 1 to " + std::to_string(episode_count));
     return std::nullopt;
   }
   const int episode = static_cast<int>(number->get());
@@ -247,6 +247,12 @@ void Loader::require(const std::string& folder, const std::vector<int>& episodes
 
 // The file's name and the key come from the writer's folder and file, so they are escaped
 // and cut like any quoted input; a rule is ours but may quote the file, so it is escaped too.
+std::vector<int> every_episode() {
+  std::vector<int> episodes;
+  for (int e = 1; e <= episode_count; ++e) episodes.push_back(e);
+  return episodes;
+}
+
 std::string Violation::to_string() const {
   return escaped_text(file) + ": " + escaped_text(key) + ": " + escaped_text(rule, longest_rule);
 }

@@ -21,10 +21,13 @@ struct Violation {
   std::string to_string() const;
 };
 
+// 1 to episode_count.
+std::vector<int> every_episode();
+
 struct LoadOptions {
   // Episodes that exactly one file must give. The game needs all of them; a test fixture
   // names just the few episodes it holds.
-  std::vector<int> required_episodes = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+  std::vector<int> required_episodes = every_episode();
 };
 
 struct LoadResult {

@@ -13,7 +13,7 @@ constexpr std::array<std::string_view, slot_count> slot_names = {
 
 // Cell of a key in the grid, or -1 when any part lies outside it.
 int cell_of(int episode, int code, Slot slot) noexcept {
-  if (episode < 1 || episode > story::episode_count) return -1;
+  if (episode < 1 || episode > episode_count) return -1;
   const int code_index = story::code_index(code);
   if (code_index < 0) return -1;
   const auto s = static_cast<std::size_t>(slot);

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "content/episode_staging.hpp"
 #include "story/choice_tree.hpp"
 
 namespace taveru::content {
@@ -45,7 +46,7 @@ class ContentTable {
   ContentTable();
 
   // The text at (episode, code, slot), or nullptr when there is none: an episode outside
-  // 1..15, a code outside the tree, or a slot that scene does not fill.
+  // 1..episode_count, a code outside the tree, or a slot that scene does not fill.
   const std::string* find(int episode, int code, Slot slot) const noexcept;
 
   // Number of entries.
@@ -54,7 +55,7 @@ class ContentTable {
   // All entries ordered by episode, then code (numerically), then slot (enum order).
   std::span<const ContentEntry> entries() const noexcept { return entries_; }
 
-  static constexpr std::size_t cell_count = story::episode_count * story::all_codes.size() * slot_count;
+  static constexpr std::size_t cell_count = episode_count * story::all_codes.size() * slot_count;
 
  private:
   friend class ContentTableBuilder;

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "content/episode_staging.hpp"
 #include "engine/game.hpp"
 #include "progress/chapter_select.hpp"
 #include "shell/fonts.hpp"
@@ -13,22 +14,22 @@ namespace taveru {
 
 namespace {
 
-// The chapter's row: where the panel goes, how many episode buttons it brings, which
-// bonus buttons it shows. A2 and A4 sit 20 units higher than their neighbours.
+// The chapter's row: where the panel goes and which bonus buttons it shows; it brings one
+// episode button for each of the chapter's episodes. A2 and A4 sit 20 units higher than
+// their neighbours.
 struct Row {
   double y;
-  int buttons;
   std::array<bool, 5> bonus;
 };
-constexpr std::array<Row, 4> rows = {{
-    {160, 5, {true, false, false, false, false}},
-    {300, 5, {false, true, false, false, false}},
-    {440, 3, {false, false, true, false, false}},
-    {580, 2, {false, false, false, true, true}},
+constexpr std::array<Row, content::chapter_count> rows = {{
+    {160, {true, false, false, false, false}},
+    {300, {false, true, false, false, false}},
+    {440, {false, false, true, false, false}},
+    {580, {false, false, false, true, true}},
 }};
 
-constexpr std::array<const char*, 4> chapter_names = {"Chapter 1#Masa SMA", "Chapter 2#Masa Kuliah",
-                                                      "Chapter 3#Urusan Hati", "Chapter 4#Meraih Sukses"};
+constexpr std::array<const char*, content::chapter_count> chapter_names = {
+    "Chapter 1#Masa SMA", "Chapter 2#Masa Kuliah", "Chapter 3#Urusan Hati", "Chapter 4#Meraih Sukses"};
 
 }  // namespace
 
@@ -74,8 +75,10 @@ void ChapterButton::on_timer(Game&, int timer) {
 
 void ChapterButton::on_tap_released(Game& game, const Tap&) {
   const Row& row = rows[static_cast<std::size_t>(chapter_ - 1)];
+  const int buttons = content::chapters[static_cast<std::size_t>(chapter_ - 1)].episodes;
   move_to_y(game, "op_level", row.y);
-  for (int i = 0; i < row.buttons; ++i) move_to_y(game, episode_button_types[static_cast<std::size_t>(i)], i % 2 ? row.y - 20 : row.y);
+  for (int i = 0; i < buttons; ++i)
+    move_to_y(game, episode_button_types[static_cast<std::size_t>(i)], i % 2 ? row.y - 20 : row.y);
   for (std::size_t i = 0; i < bonus_button_types.size(); ++i) game.set_active(bonus_button_types[i], row.bonus[i]);
   if (chapter_ == 4) game.ads().show_banner_top();
 }

@@ -5,6 +5,8 @@
 
 #include <array>
 
+#include "content/episode_staging.hpp"
+
 namespace taveru {
 
 class Game;
@@ -12,7 +14,8 @@ class Game;
 inline constexpr std::array<const char*, 5> bonus_button_types = {"o_bonus_1", "o_bonus_2", "o_bonus_3", "o_bonus_4",
                                                                   "o_bonus_5"};
 inline constexpr std::array<const char*, 5> episode_button_types = {"A1", "A2", "A3", "A4", "A5"};
-inline constexpr std::array<const char*, 4> chapter_button_types = {"o_level1", "o_level2", "o_level3", "o_level4"};
+inline constexpr std::array<const char*, content::chapter_count> chapter_button_types = {"o_level1", "o_level2",
+                                                                                        "o_level3", "o_level4"};
 
 // The selected chapter, 1 to 4, or 0 when none is.
 int selected_chapter(Game& game);

@@ -3,11 +3,11 @@
 // number and the scene opened always come from the same row.
 #include "progress/episode_button.hpp"
 
-#include <array>
 #include <cmath>
 #include <numbers>
 #include <string>
 
+#include "content/episode_staging.hpp"
 #include "engine/game.hpp"
 #include "progress/chapter_select.hpp"
 #include "shell/fonts.hpp"
@@ -17,25 +17,19 @@
 
 namespace taveru {
 
-namespace {
-
-constexpr std::array<int, 4> first_episode = {1, 6, 11, 14};  // of each chapter
-constexpr std::array<int, 4> chapter_size = {5, 5, 3, 2};
-
-}  // namespace
-
 std::optional<EpisodeEntry> episode_entry(int chapter, int slot) {
-  if (chapter < 1 || chapter > 4 || slot < 1 || slot > chapter_size[static_cast<std::size_t>(chapter - 1)])
-    return std::nullopt;
-  const int episode = first_episode[static_cast<std::size_t>(chapter - 1)] + slot - 1;
+  if (chapter < 1 || chapter > content::chapter_count) return std::nullopt;
+  const content::Chapter& c = content::chapters[static_cast<std::size_t>(chapter - 1)];
+  if (slot < 1 || slot > c.episodes) return std::nullopt;
+  const int episode = c.first_episode + slot - 1;
   return EpisodeEntry{episode, *story::episode_scene(episode)};
 }
 
 ButtonPlace episode_button_of(int episode) {
-  for (int chapter = 4; chapter >= 1; --chapter) {
-    const int first = first_episode[static_cast<std::size_t>(chapter - 1)];
-    const int last = first + chapter_size[static_cast<std::size_t>(chapter - 1)] - 1;
-    if (episode >= first && episode <= last) return {chapter, episode - first + 1};
+  for (int chapter = 1; chapter <= content::chapter_count; ++chapter) {
+    const content::Chapter& c = content::chapters[static_cast<std::size_t>(chapter - 1)];
+    const int slot = episode - c.first_episode + 1;
+    if (slot >= 1 && slot <= c.episodes) return {chapter, slot};
   }
   return {0, 0};
 }

@@ -1,6 +1,7 @@
 // Result screens.
 #include "progress/result_screens.hpp"
 
+#include "content/episode_staging.hpp"
 #include "engine/game.hpp"
 #include "shell/fonts.hpp"
 #include "shell/sounds.hpp"
@@ -15,7 +16,7 @@ void ResultText::on_create(Game& game) {
   if (!win_) return;
   auto& g = globals(game);
   const auto nomor = Value(g.nomor).whole();
-  if (nomor && *nomor >= 1 && *nomor <= 15) g.skorN = *nomor + 1;
+  if (nomor && *nomor >= 1 && *nomor <= content::episode_count) g.skorN = *nomor + 1;
 }
 
 void ResultText::on_step(Game& game) {

@@ -16,7 +16,6 @@ inline constexpr std::array<int, 20> all_codes = {0,   1,   2,   3,   11,  12,  
 inline constexpr std::array<int, 7> choice_codes = {0, 1, 2, 3, 21, 22, 32};
 inline constexpr std::array<int, 11> losing_codes = {11, 12, 13, 23, 31, 33, 211, 212, 221, 321, 322};
 inline constexpr std::array<int, 2> winning_codes = {222, 323};
-inline constexpr int episode_count = 15;
 
 // The kind of a code in play, or nothing for a number that is not one of the twenty.
 constexpr std::optional<CodeKind> code_kind(int code) {

@@ -1,5 +1,5 @@
-// Per-episode data of the story: the scene of each episode, the ending of each ending code
-// and the director's schedule class for every (episode, code).
+// What the story asks of the staging table: the scene of each episode and the director's
+// schedule for every (episode, code), whose endings close as the table says.
 #pragma once
 
 #include <array>
@@ -8,7 +8,7 @@
 
 namespace taveru::story {
 
-// The scene of episode `nomor` (1..15), or nothing.
+// The scene of episode `nomor` (1..episode_count), or nothing.
 std::optional<std::string_view> episode_scene(int nomor);
 
 enum class ScheduleClass {
@@ -33,7 +33,7 @@ struct Schedule {
 inline constexpr int loss_timer = 10;
 inline constexpr int win_timer = 11;
 
-// The schedule of (episode, code); nothing for a pair outside the fifteen trees.
+// The schedule of (episode, code); nothing for a pair outside the episodes' trees.
 std::optional<Schedule> schedule_for(int episode, int code);
 
 }  // namespace taveru::story

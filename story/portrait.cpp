@@ -30,29 +30,10 @@ std::optional<int> expression_frame(ExpressionTable table, int code) {
 }
 
 std::optional<ExpressionTable> expression_table(std::string_view portrait, int episode) {
-  using enum ExpressionTable;
-  if (episode < 1 || episode > 15) return std::nullopt;
-  if (portrait == "omw_untile2") return a;
-  if (portrait == "omw_mama" && episode == 1) return b;
-  if (portrait == "omw_ojek" && episode == 2) return b;
-  if (portrait == "omw_putri") {
-    if (episode == 3) return c;
-    if (episode >= 5) return b;
-  }
-  if (portrait == "omw_anto") {
-    if (episode == 4 || episode == 6) return b;
-    if (episode == 5) return neutral;
-  }
-  if (portrait == "omw_guru") {
-    if (episode == 4) return b;
-    if (episode == 5) return neutral;
-  }
-  if (portrait == "omw_nur" && episode == 4) return b;
-  // The characters met later in the story follow the speaker's table in their own episode.
-  if (portrait == "omw_dinda" && episode == 7) return b;
-  if (portrait == "omw_dimas" && episode == 8) return b;
-  if (portrait == "omw_ayu" && episode == 9) return b;
-  if (portrait == "omw_bos" && episode == 15) return b;
+  const auto* staging = content::staging_of(episode);
+  if (staging == nullptr) return std::nullopt;
+  for (const auto& mood : staging->portraits)
+    if (!mood.portrait.empty() && mood.portrait == portrait) return mood.table;
   return std::nullopt;
 }
 

@@ -6,13 +6,15 @@
 #include <optional>
 #include <string_view>
 
+#include "content/episode_staging.hpp"
 #include "engine/instance.hpp"
 
 namespace taveru {
 
-enum class ExpressionTable { a, b, c, neutral };
+using content::ExpressionTable;
 
-// Which table `portrait` uses in `episode`, or nothing (it keeps cycling).
+// Which table `portrait` uses in `episode`, as the episode's staging says, or nothing (it
+// keeps cycling).
 std::optional<ExpressionTable> expression_table(std::string_view portrait, int episode);
 
 // The frame a table gives at `code`, or nothing for a code outside the tree.

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <span>
 
+#include "content/episode_staging.hpp"
 #include "engine/game.hpp"
 #include "shell/fonts.hpp"
 #include "shell/globals.hpp"
@@ -24,20 +26,25 @@ void hide_all(Game& game, std::initializer_list<const char*> types) {
   for (const char* t : types) game.hide(t);
 }
 
-void set_mama(Game& game, bool shown) {
-  game.set_active("o_mama", shown);
-  game.set_active("omw_mama", shown);
+// The figure groups of `episode`; none outside the staged episodes.
+std::span<const content::FigureCue> figure_cues(int episode) {
+  const auto* staging = content::staging_of(episode);
+  if (staging == nullptr) return {};
+  return staging->figures;
 }
 
-void hide_classmates(Game& game) {
-  hide_all(game, {"o_untile", "omw_untile2", "o_anto", "omw_anto", "o_nur", "omw_nur"});
+void set_figures(Game& game, const content::FigureCue& cue, bool shown) {
+  for (std::string_view type : cue.types)
+    if (!type.empty()) game.set_active(type, shown);
 }
 
-// Episode 4 keeps its classmates away at the start of the tree and its first-pick losses.
-bool classmates_away(int episode, int code) { return episode == 4 && among(code, {0, 1, 2, 3, 11, 12, 13}); }
+void keep_figures_away(Game& game, int episode, int code) {
+  for (const auto& cue : figure_cues(episode))
+    if (cue.kept_away.has(code)) set_figures(game, cue, false);
+}
 
 bool has_side_remarks(Game& game) {
-  return current_episode(game) == 4 && story_text(game, content::Slot::text_kiri) != nullptr;
+  return content::has_side_remarks(current_episode(game)) && story_text(game, content::Slot::text_kiri) != nullptr;
 }
 
 }  // namespace
@@ -57,20 +64,24 @@ void SceneDirector::on_create(Game& game) {
     for (int i = 0; i < schedule->count; ++i) arm(game, schedule->timers[i].timer, schedule->timers[i].frame);
     if (schedule->ending) arm(game, schedule->ending->timer, schedule->ending->frame);
   }
-  if (episode == 1 && among(code, {21, 22, 23, 31, 32, 33, 211, 212, 221, 222, 321, 322, 323})) set_mama(game, true);
+  for (const auto& cue : figure_cues(episode))
+    if (cue.shown_at_open.has(code)) set_figures(game, cue, true);
   hide_all(game, {"text_ku", "text_org", "text_ku2", "text_org2", "o_bicara_L1", "o_bicara_R1"});
-  if (episode == 4) hide_all(game, {"text_kiri", "text_kanan", "o_bicara_L2", "o_bicara_R2"});
-  if (episode == 1 && among(code, {0, 1, 2, 3, 32})) set_mama(game, false);
-  if (classmates_away(episode, code)) hide_classmates(game);
+  if (content::has_side_remarks(episode)) hide_all(game, {"text_kiri", "text_kanan", "o_bicara_L2", "o_bicara_R2"});
+  for (const auto& cue : figure_cues(episode))
+    if (cue.hidden_at_open.has(code)) set_figures(game, cue, false);
+  keep_figures_away(game, episode, code);
   hide_all(game, {"pil_a", "pil_b", "pil_c"});
 }
 
 void SceneDirector::on_step(Game& game) {
-  if (classmates_away(current_episode(game), current_code(game))) hide_classmates(game);
+  const int episode = current_episode(game);
+  keep_figures_away(game, episode, current_code(game));
   if (const std::string* text = story_text(game, content::Slot::narration)) narration_.step(*text);
   if (has_side_remarks(game)) {
-    if (game.scene_frame() == side_left_frame) show_all(game, {"text_kiri", "o_bicara_L2"});
-    if (game.scene_frame() == side_right_frame) show_all(game, {"text_kanan", "o_bicara_R2"});
+    const auto& remarks = *content::staging_of(episode)->side_remarks;
+    if (game.scene_frame() == remarks.left_frame) show_all(game, {"text_kiri", "o_bicara_L2"});
+    if (game.scene_frame() == remarks.right_frame) show_all(game, {"text_kanan", "o_bicara_R2"});
   }
 }
 
@@ -96,7 +107,8 @@ void SceneDirector::on_timer(Game& game, int timer) {
     case 2:
       show_all(game, {"text_org", "o_bicara_L1"});
       game.play_sound(sounds::click);
-      if (episode == 1 && !among(code, {0, 1, 3})) set_mama(game, true);
+      for (const auto& cue : figure_cues(episode))
+        if (cue.enters_with_first_line && !cue.not_with_first_line.has(code)) set_figures(game, cue, true);
       break;
     case 3:
       show_all(game, {"text_ku", "o_bicara_R1"});

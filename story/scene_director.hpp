@@ -1,7 +1,7 @@
 // The scene director ctrl_text_kamar: paces one episode scene at one scene code. It arms
 // its schedule when the scene opens, reveals the narration, brings in the speakers with
 // their balloons, opens the choices on a tap, ends the episode at an ending code, shows and
-// hides the episode's figures and answers the back key.
+// hides the episode's figures as its staging says and answers the back key.
 #pragma once
 
 #include "engine/instance.hpp"
@@ -22,11 +22,6 @@ class SceneDirector final : public Instance {
 
   const Typewriter& narration() const { return narration_; }
   int cr() const { return cr_; }
-
-  // Frames at which the side speakers of episode 4 come in at the codes that have them;
-  // the episode ends at 450, so both remarks are read before it does.
-  static constexpr int side_left_frame = 330;
-  static constexpr int side_right_frame = 380;
 
  private:
   void open_choices(Game& game, bool with_c);

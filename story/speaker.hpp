@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "content/content_table.hpp"
+#include "content/episode_staging.hpp"
 #include "engine/instance.hpp"
 #include "shell/typewriter.hpp"
 
@@ -13,26 +14,27 @@ namespace taveru {
 
 enum class SpeakerSide { left, right };
 
-struct SpeakerPlacement {
-  double line_x, line_y;  // centre x and top of the first line
-  double wrap;            // wrap width
-  double tag_x, tag_y;    // centre x and top of the name tag
-};
+using content::SpeakerPlacement;
 
-// Where a speaker of `side` draws in `episode`; for episodes 7 to 15 relative to its
-// balloon at (bx, by). Nothing for episodes outside 1 to 15.
+// Whether a speaker of `side` writes in its balloon in `episode`, following it wherever
+// it stands, rather than at a fixed place.
+bool writes_in_balloon(SpeakerSide side, int episode);
+
+// Where a speaker of `side` draws in `episode`; when it writes in its balloon, relative to
+// the balloon at (bx, by). Nothing for an episode the table does not have.
 std::optional<SpeakerPlacement> speaker_placement(SpeakerSide side, int episode, double bx, double by);
 
-// Where a side speaker of episode 4 (text_kiri or text_kanan) draws, and its tag.
-SpeakerPlacement side_remark_placement(content::Slot slot);
-std::string_view side_remark_tag(content::Slot slot);
+// Where a side speaker (text_kiri or text_kanan) draws in `episode`, and its tag; nothing
+// in an episode without side remarks.
+std::optional<SpeakerPlacement> side_remark_placement(int episode, content::Slot slot);
+std::optional<std::string_view> side_remark_tag(int episode, content::Slot slot);
 
 // The name tag of the left or right speakers of `episode`, or nothing.
 std::optional<std::string_view> speaker_tag(SpeakerSide side, int episode);
 
 // A speaker of the two exchanges (text_org, text_ku, text_org2, text_ku2) or one of the
-// side speakers of episode 4 (text_kiri "NUR", text_kanan "ANTO"), which speak only there
-// and at places of their own.
+// side speakers (text_kiri, text_kanan), which speak only in an episode that has side
+// remarks, at places of their own.
 class Speaker final : public Instance {
  public:
   Speaker(content::Slot slot, SpeakerSide side) : slot_(slot), side_(side) {}

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "content/episode_staging.hpp"
 #include "engine/text_layout.hpp"
 #include "platform/sdl/sdl_fonts.hpp"
 #include "story/episode_table.hpp"
@@ -152,7 +153,7 @@ struct Scene {
 
 std::vector<Scene> episode_scenes() {
   std::vector<Scene> out;
-  for (int e = 1; e <= 15; ++e) out.push_back({e, real_game_data().scenes.find(*story::episode_scene(e))});
+  for (int e = 1; e <= content::episode_count; ++e) out.push_back({e, real_game_data().scenes.find(*story::episode_scene(e))});
   return out;
 }
 
@@ -187,9 +188,10 @@ TEST(BalloonLayout, LinesAndTagsInsideTheirBalloons) {
     const Placement* b = placed(*scenes[e.episode], type);
     ASSERT_NE(b, nullptr);
     const auto& shape = shape_of(*b);
-    const auto place = side ? side_remark_placement(e.slot)
+    const auto place = side ? *side_remark_placement(e.episode, e.slot)
                             : *speaker_placement(right ? SpeakerSide::right : SpeakerSide::left, e.episode, b->x, b->y);
-    const auto tag = side ? side_remark_tag(e.slot) : *speaker_tag(right ? SpeakerSide::right : SpeakerSide::left, e.episode);
+    const auto tag = side ? *side_remark_tag(e.episode, e.slot)
+                          : *speaker_tag(right ? SpeakerSide::right : SpeakerSide::left, e.episode);
     const std::string where = "episode " + std::to_string(e.episode) + " code " + std::to_string(e.code) + " " +
                               std::string(content::slot_name(e.slot)) + ": " + e.text;
     const Box body = body_of(*b, shape);

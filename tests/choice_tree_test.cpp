@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "story/choice_tree.hpp"
+#include "content/episode_staging.hpp"
 #include "story/episode_table.hpp"
 #include "story/pick.hpp"
 #include "story_test_support.hpp"
@@ -88,7 +89,7 @@ TEST(EpisodeTable, EndingFramesAndClasses) {
 }
 
 TEST(Transit, EveryPickPassesThroughTransitAndReentersWithPutarEqualToExtra) {
-  for (int episode = 1; episode <= story::episode_count; ++episode) {
+  for (int episode = 1; episode <= content::episode_count; ++episode) {
     for (const auto& path : std::vector<std::vector<int>>{{2, 2, 2}, {3, 2, 3}, {1, 1}, {2, 1, 2}}) {
       TempDir dir;
       GameHarness h(dir.path());

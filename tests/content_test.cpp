@@ -105,7 +105,7 @@ TEST(ContentChecks, ExpectedEntriesAddUpToTheGameTotals) {
   const std::array<int, slot_count> totals = {300, 300, 262, 111, 112, 8, 8, 105, 105, 75};
   for (std::size_t i = 0; i < slot_count; ++i) {
     int count = 0;
-    for (int episode = 1; episode <= story::episode_count; ++episode) {
+    for (int episode = 1; episode <= content::episode_count; ++episode) {
       for (int code : story::all_codes) count += entry_expected(episode, code, all_slots[i]) ? 1 : 0;
     }
     EXPECT_EQ(count, totals[i]) << slot_name(all_slots[i]);

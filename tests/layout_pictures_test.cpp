@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/episode_staging.hpp"
 #include "story/choice_tree.hpp"
 #include "story/episode_table.hpp"
 #include "story_test_support.hpp"
@@ -91,7 +92,7 @@ TEST(LayoutPictures, AnInstanceWearsThePictureOfTheCaseItsSceneOpensIn) {
 // has all four expressions, a figure's picture is never cut short.
 TEST(LayoutPictures, EveryEpisodePictureExistsWithTheFramesOfItsType) {
   const auto& data = real_game_data();
-  for (int episode = 1; episode <= 15; ++episode) {
+  for (int episode = 1; episode <= content::episode_count; ++episode) {
     const SceneDef* scene = data.scenes.find(*story::episode_scene(episode));
     ASSERT_NE(scene, nullptr);
     for (const auto& p : scene->instances) {
@@ -118,7 +119,7 @@ TEST(LayoutPictures, AnEpisodeSceneDressesForTheCodeItOpensAt) {
   const auto& data = real_game_data();
   TempDir dir;
   GameHarness h(dir.path());
-  for (int episode = 1; episode <= 15; ++episode) {
+  for (int episode = 1; episode <= content::episode_count; ++episode) {
     const SceneDef* scene = data.scenes.find(*story::episode_scene(episode));
     const bool by_code = std::any_of(scene->instances.begin(), scene->instances.end(),
                                      [](const Placement& p) { return !p.sprite_at.empty(); });

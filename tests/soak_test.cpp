@@ -9,6 +9,7 @@
 #include <random>
 #include <set>
 
+#include "content/episode_staging.hpp"
 #include "story/episode_table.hpp"
 #include "bonus_test_support.hpp"
 
@@ -36,7 +37,7 @@ std::set<std::string> allowed_types(const std::string& scene) {
 }
 
 bool is_episode_scene(const std::string& scene) {
-  for (int e = 1; e <= story::episode_count; ++e)
+  for (int e = 1; e <= content::episode_count; ++e)
     if (story::episode_scene(e) == scene) return true;
   return false;
 }
@@ -45,7 +46,7 @@ bool is_episode_scene(const std::string& scene) {
 void enter(GameHarness& h, const std::string& scene) {
   auto& g = h.g();
   g.nomor = 1;
-  for (int e = 1; e <= story::episode_count; ++e) {
+  for (int e = 1; e <= content::episode_count; ++e) {
     if (story::episode_scene(e) == scene) g.nomor = e;
   }
   g.kamar = g.putar = g.extra = 0;

@@ -10,6 +10,7 @@
 
 #include "app/game_data.hpp"
 #include "app/runner.hpp"
+#include "content/episode_staging.hpp"
 #include "platform/ini_file.hpp"
 #include "story/story_map.hpp"
 #include "story/story_map_svg.hpp"
@@ -82,7 +83,7 @@ TEST(StoryMap, EpisodeEightHoldsEveryCodeAndEveryLabelExactlyOnce) {
 // label sits between its parent's trunk and its child, and each box's lines fit in it.
 TEST(StoryMap, EveryEpisodeFitsOneScreenWithNothingOverlapping) {
   namespace m = story::map_metrics;
-  for (int episode = 1; episode <= story::episode_count; ++episode) {
+  for (int episode = 1; episode <= content::episode_count; ++episode) {
     SCOPED_TRACE("episode " + std::to_string(episode));
     const StoryMap map = story::lay_out_story_map(shipped(), episode);
     EXPECT_LE(map.width, m::screen_w);
@@ -194,7 +195,7 @@ TEST(StoryMap, CommandWritesFifteenPicturesAndAnIndexLinkingThem) {
   EXPECT_EQ(err.str(), "");
   EXPECT_EQ(said.str(), "story map: 15 episodes and index.html written to " + out.string() + "\n");
   const std::string index = read_file(out / "index.html").value_or("");
-  for (int episode = 1; episode <= story::episode_count; ++episode) {
+  for (int episode = 1; episode <= content::episode_count; ++episode) {
     const std::string file = story::story_map_file(episode);
     const std::string svg = read_file(out / file).value_or("");
     EXPECT_TRUE(svg.starts_with("<?xml") && svg.ends_with("</svg>\n")) << file;

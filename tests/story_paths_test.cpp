@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "story/choice_tree.hpp"
+#include "content/episode_staging.hpp"
 #include "story_test_support.hpp"
 
 namespace taveru::testing {
@@ -33,7 +34,7 @@ std::vector<std::vector<int>> complete_paths() {
 TEST(StoryPaths, EveryEpisodeReachesEveryEndingByTappingItsButtons) {
   const auto paths = complete_paths();
   ASSERT_EQ(paths.size(), 13u);
-  for (int episode = 1; episode <= story::episode_count; ++episode) {
+  for (int episode = 1; episode <= content::episode_count; ++episode) {
     const std::string scene(*story::episode_scene(episode));
     for (const auto& path : paths) {
       TempDir dir;

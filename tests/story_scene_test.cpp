@@ -2,6 +2,7 @@
 // choice buttons, portraits and the hint button.
 #include <gtest/gtest.h>
 
+#include "content/episode_staging.hpp"
 #include "shell/typewriter.hpp"
 #include "story/hint_button.hpp"
 #include "story/portrait.hpp"
@@ -246,7 +247,7 @@ const TextLine* find_text(GameHarness& h, const std::string& text) {
 }
 
 TEST(Speakers, NameTagsAndLinesLandAtTheirAnchors) {
-  for (int episode = 1; episode <= 15; ++episode) {
+  for (int episode = 1; episode <= content::episode_count; ++episode) {
     TempDir dir;
     GameHarness h(dir.path());
     enter_at(h, episode, 0);
@@ -287,9 +288,10 @@ TEST(Speakers, EpisodeFourSideRemarksReachTheScreenBeforeTheEnding) {
   TempDir dir;
   GameHarness h(dir.path());
   enter_at(h, 4, 23);
-  run_to_frame(h, SceneDirector::side_left_frame - 1);
+  const auto& remarks = *content::staging_of(4)->side_remarks;
+  run_to_frame(h, remarks.left_frame - 1);
   EXPECT_FALSE(shown(h, "text_kiri"));
-  run_to_frame(h, SceneDirector::side_right_frame);
+  run_to_frame(h, remarks.right_frame);
   EXPECT_TRUE(shown(h, "text_kiri") && shown(h, "o_bicara_L2") && shown(h, "text_kanan") && shown(h, "o_bicara_R2"));
   run_to_frame(h, 449);
   const std::string kiri = *content_table(*h.game).find(4, 23, content::Slot::text_kiri);
