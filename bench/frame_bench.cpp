@@ -5,22 +5,11 @@
 #include <sstream>
 
 #include "app/runner.hpp"
+#include "busy_instance.hpp"
 #include "test_world.hpp"
 
 namespace taveru::testing {
 namespace {
-
-class Busy : public Instance {
- public:
-  void on_create(Game& g) override {
-    for (int t = 0; t < 4; ++t) arm(g, t, 1 + t);
-  }
-  void on_timer(Game& g, int n) override { arm(g, n, 1 + n); }
-  void on_step(Game&) override {
-    x += 1;
-    if (x > 1024) x = 0;
-  }
-};
 
 void BM_FrameWith200Instances(benchmark::State& state) {
   EngineHarness h;

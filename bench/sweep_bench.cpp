@@ -14,23 +14,11 @@
 #include "platform/sdl/draw_list_renderer.hpp"
 #include "platform/sdl/sdl_fonts.hpp"
 #include "platform/sdl/sdl_images.hpp"
+#include "busy_instance.hpp"
 #include "test_world.hpp"
 
 namespace taveru::testing {
 namespace {
-
-// An instance that does a typical instance's work: timers armed again and again, a step.
-class Busy : public Instance {
- public:
-  void on_create(Game& g) override {
-    for (int t = 0; t < 4; ++t) arm(g, t, 1 + t);
-  }
-  void on_timer(Game& g, int n) override { arm(g, n, 1 + n); }
-  void on_step(Game&) override {
-    x += 1;
-    if (x > 1024) x = 0;
-  }
-};
 
 void BM_FrameByInstanceCount(benchmark::State& state) {
   EngineHarness h;
