@@ -1,7 +1,6 @@
 // Command-line parsing.
 #include "app/command_line.hpp"
 
-
 #include "app/quote.hpp"
 #include "app/whole_number.hpp"
 
@@ -49,13 +48,20 @@ std::variant<Options, std::string> parse_command_line(const std::vector<std::str
     const auto instead = [&]() {
       return i + 1 < args.size() && !args[i + 1].empty() ? ", not " + quote_input(args[i + 1]) : std::string();
     };
-    if (arg == "--headless") o.headless = true;
-    else if (arg == "--trace") o.trace = true;
-    else if (arg == "--dump-globals") o.dump_globals = true;
-    else if (arg == "--dump-instances") o.dump_instances = true;
-    else if (arg == "--check-content") o.check_content = true;
-    else if (arg == "--dump-content") o.dump_content = true;
-    else if (arg == "--help" || arg == "-h") o.help = true;
+    if (arg == "--headless")
+      o.headless = true;
+    else if (arg == "--trace")
+      o.trace = true;
+    else if (arg == "--dump-globals")
+      o.dump_globals = true;
+    else if (arg == "--dump-instances")
+      o.dump_instances = true;
+    else if (arg == "--check-content")
+      o.check_content = true;
+    else if (arg == "--dump-content")
+      o.dump_content = true;
+    else if (arg == "--help" || arg == "-h")
+      o.help = true;
     else if (arg == "--data-dir") {
       const auto v = value();
       if (!v) return "--data-dir needs a folder" + instead();
@@ -84,7 +90,8 @@ std::variant<Options, std::string> parse_command_line(const std::vector<std::str
       const auto colon = v ? v->find(':') : std::string::npos;
       const auto n = colon != std::string::npos ? positive_int(v->substr(0, colon)) : std::nullopt;
       if (!n || colon + 1 >= v->size())
-        return "--screenshot needs N:FILE.png with N a frame of at least 1" + (v ? ", not " + quote_input(*v) : instead());
+        return "--screenshot needs N:FILE.png with N a frame of at least 1" +
+               (v ? ", not " + quote_input(*v) : instead());
       o.screenshots.push_back({*n, v->substr(colon + 1)});
     } else {
       return "unknown option " + quote_input(arg) + " (see --help)";

@@ -1,8 +1,9 @@
 // Loading the game's data from assets/ and content/.
 #include "app/game_data.hpp"
 
-#include <cstdlib>
 #include <unistd.h>
+
+#include <cstdlib>
 
 #include "app/game_types.hpp"
 #include "shell/scene_registry.hpp"
@@ -53,7 +54,6 @@ std::size_t print_violations(const content::LoadResult& story, const content::Bo
   for (const auto& v : bonus.violations) out << v.to_string() << '\n';
   return story.violations.size() + bonus.violations.size();
 }
-
 
 std::size_t print_text_violations(const GameData& data, std::ostream& err) {
   return print_violations(data.content, data.bonus, err);

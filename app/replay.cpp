@@ -112,11 +112,16 @@ std::variant<Replay, std::string> Replay::parse(std::string_view text) {
         replay.events_[*frame + 1].push_back(e);
         continue;
       }
-      if (verb == "back-down") e.key = KeyEvent::back_down;
-      else if (verb == "back-up") e.key = KeyEvent::back_up;
-      else if (verb == "space-down") e.key = KeyEvent::space_down;
-      else if (verb == "space-up") e.key = KeyEvent::space_up;
-      else return bad("unknown event " + quote_input(verb));
+      if (verb == "back-down")
+        e.key = KeyEvent::back_down;
+      else if (verb == "back-up")
+        e.key = KeyEvent::back_up;
+      else if (verb == "space-down")
+        e.key = KeyEvent::space_down;
+      else if (verb == "space-up")
+        e.key = KeyEvent::space_up;
+      else
+        return bad("unknown event " + quote_input(verb));
       at_frame.push_back(e);
     }
   }
@@ -147,7 +152,8 @@ FrameInput Replay::input_for(int frame, Game& game) {
       Instance* target = game.first_shown(e.target);
       if (target == nullptr || !game.center(*target, x, y)) {
         game.trace().event(frame, "replay-error", "no shown " + e.target);
-        if (warnings_) *warnings_ << "taveru: replay frame " << frame << ": no shown " << quote_input(e.target) << " to tap\n";
+        if (warnings_)
+          *warnings_ << "taveru: replay frame " << frame << ": no shown " << quote_input(e.target) << " to tap\n";
         continue;
       }
     }

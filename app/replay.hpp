@@ -13,8 +13,8 @@
 #pragma once
 
 #include <map>
-#include <ostream>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -36,7 +36,7 @@ struct ReplayEvent {
   int id = 0;
   KeyEvent key = KeyEvent::back_down;
   TypedKey typed;
-  int tap_group = 0;   // a tap's press and release share a group, so both land on one spot
+  int tap_group = 0;  // a tap's press and release share a group, so both land on one spot
 };
 
 class Replay {

@@ -3,7 +3,6 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
-
 #include <unistd.h>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -14,8 +13,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <ostream>
 #include <optional>
+#include <ostream>
 #include <thread>
 
 #include "app/command_line.hpp"
@@ -31,18 +30,18 @@
 #include "content/content_summary.hpp"
 #include "engine/game.hpp"
 #include "platform/file_storage.hpp"
+#include "platform/headless/recording_audio.hpp"
 #include "platform/ini_file.hpp"
 #include "platform/player_choices.hpp"
-#include "platform/switched_audio.hpp"
-#include "platform/headless/recording_audio.hpp"
 #include "platform/sdl/late_audio.hpp"
 #include "platform/sdl/screenshot.hpp"
 #include "platform/sdl/sdl_audio.hpp"
 #include "platform/sdl/sdl_fonts.hpp"
 #include "platform/sdl/sdl_images.hpp"
-#include "platform/sdl/sdl_picture_shape.hpp"
 #include "platform/sdl/sdl_link_opener.hpp"
+#include "platform/sdl/sdl_picture_shape.hpp"
 #include "platform/sdl/sdl_window.hpp"
+#include "platform/switched_audio.hpp"
 #include "progress/progress_file.hpp"
 #include "shell/scene_registry.hpp"
 #include "shell/world.hpp"
@@ -147,7 +146,7 @@ struct Session {
   std::unique_ptr<SdlImages> images;
   SdlPictureShape shapes;  // the bonus balloons, for the texts' fit check on a reload
   std::unique_ptr<SdlWindow> window;
-  std::unique_ptr<Audio> device;        // the sound device, or a recording headless
+  std::unique_ptr<Audio> device;         // the sound device, or a recording headless
   LateAudio* late_audio = nullptr;       // the window's sound, in `device`, opened after the first frame
   std::unique_ptr<SwitchedAudio> audio;  // the player's sound switch in front of it
   std::filesystem::path choices_file;    // player.ini, where the switch is kept
@@ -183,8 +182,10 @@ int run_loop(Session& s, const Options& o, Replay* replay, std::ostream& out, st
   std::optional<ContentWatch> watch;
   if (s.window) watch.emplace(content_dir());
   if (o.trace) game.trace().print_to(&out);
-  if (o.warp) game.start_at(warp_scene(*o.warp), [&](Game& g) { arrive_by_picks(globals(g), *o.warp); });
-  else game.start();
+  if (o.warp)
+    game.start_at(warp_scene(*o.warp), [&](Game& g) { arrive_by_picks(globals(g), *o.warp); });
+  else
+    game.start();
   const auto frame_time = std::chrono::nanoseconds(1'000'000'000LL / s.data.settings.frames_per_second);
   auto next_frame = std::chrono::steady_clock::now();
   int result = exit_ok;
@@ -217,8 +218,10 @@ int run_loop(Session& s, const Options& o, Replay* replay, std::ostream& out, st
       }
       next_frame += frame_time;
       const auto now = std::chrono::steady_clock::now();
-      if (next_frame > now) std::this_thread::sleep_for(next_frame - now);
-      else next_frame = now;  // a slow frame does not make the next ones hurry
+      if (next_frame > now)
+        std::this_thread::sleep_for(next_frame - now);
+      else
+        next_frame = now;  // a slow frame does not make the next ones hurry
       reload_when_asked(s, *watch, frame, err);
       switch_sound_when_asked(s, err);
     }
@@ -227,8 +230,8 @@ int run_loop(Session& s, const Options& o, Replay* replay, std::ostream& out, st
   if (s.late_audio) s.late_audio->finish(err);
   for (const auto& shot : o.screenshots) {
     if (shot.frame <= game.frame()) continue;
-    err << "SCREENSHOT: [" << escaped_text(shot.file.string()) << "] not written: the run ended at frame " << game.frame()
-        << ", before frame " << shot.frame << '\n';
+    err << "SCREENSHOT: [" << escaped_text(shot.file.string()) << "] not written: the run ended at frame "
+        << game.frame() << ", before frame " << shot.frame << '\n';
     result = exit_bad_data;
   }
   if (o.dump_globals) out << game.state().to_json() << '\n';
@@ -286,7 +289,8 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     if (print_text_violations(s.data, o.check_content ? out : err) > 0) return exit_bad_data;
     // Only the texts that keep every rule are measured: a broken file leaves its texts empty.
     if (o.check_content && print_fit_violations(s.data, out) > 0) return exit_bad_data;
-    if (o.check_content) out << "content: " << content::content_summary(s.data.content, s.data.bonus) << ", no problems\n";
+    if (o.check_content)
+      out << "content: " << content::content_summary(s.data.content, s.data.bonus) << ", no problems\n";
     if (o.dump_content) {
       content::dump_content_json(s.data.content.table, out);
       content::dump_bonus_json(s.data.bonus.texts, out);
@@ -328,8 +332,10 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
   if (!s.device) s.device = std::make_unique<RecordingAudio>();
   s.choices_file = *folder / player_choices_file_name;
   s.audio = std::make_unique<SwitchedAudio>(*s.device, load_sound_muted(s.choices_file, err));
-  if (o.headless) s.links = std::make_unique<RecordingLinkOpener>();
-  else s.links = std::make_unique<SdlLinkOpener>();
+  if (o.headless)
+    s.links = std::make_unique<RecordingLinkOpener>();
+  else
+    s.links = std::make_unique<SdlLinkOpener>();
 
   s.storage = std::make_unique<FileStorage>(*folder / progress_file_name);
   s.world_links = {&s.data.settings, &s.data.content.table, &s.data.bonus.texts, o.warp.has_value()};

@@ -10,8 +10,8 @@
 namespace taveru::app {
 
 inline constexpr int exit_ok = 0;
-inline constexpr int exit_bad_data = 1;   // content or assets break a rule
-inline constexpr int exit_usage = 2;      // bad command line, replay or unreadable file
+inline constexpr int exit_bad_data = 1;  // content or assets break a rule
+inline constexpr int exit_usage = 2;     // bad command line, replay or unreadable file
 
 int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 

@@ -25,7 +25,8 @@ int write_story_maps(const content::ContentTable& table, const fs::path& dir, st
   for (int episode = 1; episode <= content::episode_count; ++episode)
     maps.push_back(story::lay_out_story_map(table, episode));
   std::vector<std::pair<fs::path, std::string>> files;
-  for (const auto& map : maps) files.emplace_back(dir / story::story_map_file(map.episode), story::story_map_svg(map, table));
+  for (const auto& map : maps)
+    files.emplace_back(dir / story::story_map_file(map.episode), story::story_map_svg(map, table));
   files.emplace_back(dir / "index.html", story::story_map_index(maps, table));
   // What a killed run left half written goes first, as it does beside vn.ini.
   int stale = 0;

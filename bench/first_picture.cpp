@@ -102,8 +102,7 @@ int main(int argc, char** argv) {
       const double now = ms_since(start);
       if (e.type == CreateNotify && e.xcreatewindow.parent == root) {
         // Damage is asked for at creation, before the program can draw into it.
-        windows[e.xcreatewindow.window].damage =
-            XDamageCreate(display, e.xcreatewindow.window, XDamageReportNonEmpty);
+        windows[e.xcreatewindow.window].damage = XDamageCreate(display, e.xcreatewindow.window, XDamageReportNonEmpty);
       } else if (e.type == MapNotify && windows.count(e.xmap.window) > 0) {
         Watched& w = windows[e.xmap.window];
         w.at_map = pixels_of(display, e.xmap.window);
@@ -131,8 +130,10 @@ int main(int argc, char** argv) {
     poll(&fd, 1, 5);
   }
   const double exit_ms = ms_since(start);
-  if (first_ms < 0) std::printf("- - %.1f\n", exit_ms);
-  else std::printf("%.1f %ld %.1f\n", first_ms, first_peak, exit_ms);
+  if (first_ms < 0)
+    std::printf("- - %.1f\n", exit_ms);
+  else
+    std::printf("%.1f %ld %.1f\n", first_ms, first_peak, exit_ms);
   XCloseDisplay(display);
   return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
 }

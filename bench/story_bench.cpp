@@ -13,9 +13,9 @@ namespace {
 // Everything an episode scene can show at once: both exchanges, the side speakers, the
 // buttons and the hint.
 constexpr const char* everything_on_screen[] = {
-    "text_org",    "text_ku",     "text_org2", "text_ku2", "text_kiri", "text_kanan", "o_bicara_L1",
-    "o_bicara_R1", "o_bicara_L2", "o_bicara_R2", "pil_a", "pil_b", "pil_c", "o_petunjuk",
-    "o_untile", "omw_untile2", "o_nur", "omw_nur", "o_anto", "omw_anto"};
+    "text_org",    "text_ku",     "text_org2",   "text_ku2", "text_kiri", "text_kanan", "o_bicara_L1",
+    "o_bicara_R1", "o_bicara_L2", "o_bicara_R2", "pil_a",    "pil_b",     "pil_c",      "o_petunjuk",
+    "o_untile",    "omw_untile2", "o_nur",       "omw_nur",  "o_anto",    "omw_anto"};
 
 void BM_EpisodeFrameAtChoiceCode(benchmark::State& state) {
   TempDir dir;
@@ -25,8 +25,7 @@ void BM_EpisodeFrameAtChoiceCode(benchmark::State& state) {
   GameHarness h(dir.path(), fonts.get());
   enter_episode(h, 4);
   run_to_frame(h, 520);
-  for (const char* t : everything_on_screen)
-    h.game->show(t);
+  for (const char* t : everything_on_screen) h.game->show(t);
   for (auto _ : state) h.game->step_frame({});
 }
 BENCHMARK(BM_EpisodeFrameAtChoiceCode)->Arg(0)->Arg(1);
@@ -42,8 +41,7 @@ void BM_EpisodeFrameTypingTwoLines(benchmark::State& state) {
   Game& g = *h.game;
   enter_episode(h, 4);
   run_to_frame(h, 520);
-  for (const char* t : everything_on_screen)
-    g.show(t);
+  for (const char* t : everything_on_screen) g.show(t);
   int typed = 0;
   for (auto _ : state) {
     if (typed++ % 40 == 0) {

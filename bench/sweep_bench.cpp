@@ -3,18 +3,17 @@
 // offscreen 1024 x 680 target more and more sprites, longer and longer text, new or drawn
 // before, and more full-screen backgrounds. Each sweep prints per-step times; a line that
 // grows faster than its argument shows where a scene would stop keeping up.
-#include <benchmark/benchmark.h>
-
 #include <SDL.h>
+#include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <memory>
 #include <string>
 
+#include "busy_instance.hpp"
 #include "platform/sdl/draw_list_renderer.hpp"
 #include "platform/sdl/sdl_fonts.hpp"
 #include "platform/sdl/sdl_images.hpp"
-#include "busy_instance.hpp"
 #include "test_world.hpp"
 
 namespace taveru::testing {
@@ -115,7 +114,8 @@ void paint_text(benchmark::State& state, bool fresh) {
   for (auto _ : state) {
     if (fresh) {
       std::size_t left = n++;
-      for (std::size_t i = 0; i < counter; ++i, left /= 26) line[line.size() - 1 - i] = static_cast<char>('a' + left % 26);
+      for (std::size_t i = 0; i < counter; ++i, left /= 26)
+        line[line.size() - 1 - i] = static_cast<char>('a' + left % 26);
     }
     p.paint(list);
   }

@@ -25,7 +25,7 @@ struct Written {
   std::string key;
   const std::string& text;
   BalloonText at;
-  std::string sprite;        // the picture it is written on
+  std::string sprite;          // the picture it is written on
   bool body_by_lines = false;  // the chat balloons: the picture's frame follows the line count
 };
 

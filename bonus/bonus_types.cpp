@@ -87,11 +87,9 @@ void register_riddle_chat(ObjectRegistry& o) {
   o.add<ChatController>("o_control_chat", {.depth = depths::text});
   o.add_made<ChatBalloon>("o_balon_kiri", {.sprite = "chat_balloon_left", .depth = depths::balloon}, Says::opening);
   o.add_made<ChatBalloon>("o_balon_kanan", {.sprite = "chat_balloon_right", .depth = depths::balloon}, Says::reply);
-  o.add_made<ChatBalloon>("o_balon_kiri_2", {.sprite = "chat_balloon_left", .depth = depths::balloon},
-                          Says::follow_up);
+  o.add_made<ChatBalloon>("o_balon_kiri_2", {.sprite = "chat_balloon_left", .depth = depths::balloon}, Says::follow_up);
   o.add_made<ChatBalloon>("o_balon_kanan_2", {.sprite = "chat_balloon_right", .depth = depths::balloon}, Says::typed);
-  o.add_made<ChatBalloon>("o_balon_kiri_3", {.sprite = "chat_balloon_left", .depth = depths::balloon},
-                          Says::reaction);
+  o.add_made<ChatBalloon>("o_balon_kiri_3", {.sprite = "chat_balloon_left", .depth = depths::balloon}, Says::reaction);
   for (char letter = 'A'; letter <= 'Z'; ++letter)
     o.add_made<ChatKey>(ChatKey::type_for(letter), {.sprite = "key_letter", .depth = depths::button},
                         ChatKey::Action::letter, letter);

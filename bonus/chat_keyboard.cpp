@@ -30,10 +30,14 @@ void ChatKey::on_tap_released(Game& game, const Tap& tap) { press(game, tap.x, t
 
 bool ChatKey::answers(const TypedKey& key) const {
   switch (action_) {
-    case Action::letter: return key.kind == TypedKey::Kind::letter && key.letter == letter_;
-    case Action::space: return key.kind == TypedKey::Kind::space;
-    case Action::erase: return key.kind == TypedKey::Kind::erase;
-    case Action::enter: return key.kind == TypedKey::Kind::enter;
+    case Action::letter:
+      return key.kind == TypedKey::Kind::letter && key.letter == letter_;
+    case Action::space:
+      return key.kind == TypedKey::Kind::space;
+    case Action::erase:
+      return key.kind == TypedKey::Kind::erase;
+    case Action::enter:
+      return key.kind == TypedKey::Kind::enter;
   }
   return false;
 }

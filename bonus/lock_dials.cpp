@@ -30,8 +30,7 @@ void Dial::on_draw(Game& game) {
   const double value = digit(globals(game), dial_);
   game.draw_text({fonts::large, colors::dark_grey, HAlign::center, 0}, x, y - 38,
                  std::to_string(static_cast<int>(value)));
-  game.draw_text({fonts::label, Color::rgb(0x5A3A22), HAlign::center, 0}, x, y + place_name_dy,
-                 place_names[dial_ - 1]);
+  game.draw_text({fonts::label, Color::rgb(0x5A3A22), HAlign::center, 0}, x, y + place_name_dy, place_names[dial_ - 1]);
 }
 
 void Dial::on_tap_released(Game& game, const Tap&) {
@@ -92,14 +91,22 @@ void OkButton::on_tap_released(Game& game, const Tap&) {
 void OkButton::on_timer(Game& game, int timer) {
   auto& g = globals(game);
   switch (timer) {
-    case 0: frame = 0; break;
-    case 1: g.tangan = 0; g.buka = 1; break;
+    case 0:
+      frame = 0;
+      break;
+    case 1:
+      g.tangan = 0;
+      g.buka = 1;
+      break;
     case 2:
       g.pencet_oke = g.tangan = g.buka = 0;
       game.each("o_tangan", [](Instance& hand) { hand.y = hand_rest_y; });
       break;
-    case 3: game.goto_scene("r_yutup2"); break;
-    default: break;
+    case 3:
+      game.goto_scene("r_yutup2");
+      break;
+    default:
+      break;
   }
 }
 

@@ -83,9 +83,14 @@ void Mother::on_timer(Game& game, int timer) {
       arm(game, 9, 49);
       break;
     case 9:
-    case 11: g.balon = 1; break;
-    case 10: g.balon = 0; break;
-    default: break;
+    case 11:
+      g.balon = 1;
+      break;
+    case 10:
+      g.balon = 0;
+      break;
+    default:
+      break;
   }
 }
 
@@ -107,7 +112,10 @@ void MotherBalloon::on_step(Game& game) {
 }
 
 BalloonText MotherBalloon::placed(double x, double y) {
-  return {{fonts::bonus, colors::dark_grey, HAlign::center, 200}, x - 22, y - 40, x + mother_picture_dx,
+  return {{fonts::bonus, colors::dark_grey, HAlign::center, 200},
+          x - 22,
+          y - 40,
+          x + mother_picture_dx,
           y + mother_picture_dy};
 }
 
@@ -127,11 +135,24 @@ void Child::on_create(Game& game) {
 void Child::on_timer(Game& game, int timer) {
   auto& g = globals(game);
   switch (timer) {
-    case 0: hspeed = -sway; arm(game, 1, 30); break;
-    case 1: hspeed = sway; arm(game, 0, 29); break;
-    case 2: g.balon_mc = 1; arm(game, 3, 300); break;
-    case 3: g.balon_mc = 0; arm(game, 2, 49); break;
-    default: break;
+    case 0:
+      hspeed = -sway;
+      arm(game, 1, 30);
+      break;
+    case 1:
+      hspeed = sway;
+      arm(game, 0, 29);
+      break;
+    case 2:
+      g.balon_mc = 1;
+      arm(game, 3, 300);
+      break;
+    case 3:
+      g.balon_mc = 0;
+      arm(game, 2, 49);
+      break;
+    default:
+      break;
   }
 }
 
@@ -146,8 +167,8 @@ void ChildBalloon::on_step(Game& game) {
 }
 
 BalloonText ChildBalloon::placed(double x, double y) {
-  return {{fonts::bonus, colors::dark_grey, HAlign::center, 0}, x - 10, y - 30, x + child_picture_dx,
-          y + child_picture_dy};
+  return {
+      {fonts::bonus, colors::dark_grey, HAlign::center, 0}, x - 10, y - 30, x + child_picture_dx, y + child_picture_dy};
 }
 
 void ChildBalloon::on_draw(Game& game) {

@@ -29,8 +29,8 @@ class NumberClue final : public Instance {
   void on_draw(Game& game) override;
   void on_tap_released(Game& game, const Tap& tap) override;
 
-  int show = 0;       // the note has been opened in this stage
-  std::string clue;   // the digits the note shows
+  int show = 0;      // the note has been opened in this stage
+  std::string clue;  // the digits the note shows
 
  private:
   bool note_stage(Game& game) const;

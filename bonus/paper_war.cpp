@@ -24,8 +24,10 @@ void WarController::on_create(Game& game) {
 }
 
 void WarController::on_any_tap_pressed(Game& game, const Tap& tap) {
-  if (globals(game).mulai == 0) place_soldier(game, tap);
-  else fire(game, tap);
+  if (globals(game).mulai == 0)
+    place_soldier(game, tap);
+  else
+    fire(game, tap);
 }
 
 void WarController::place_soldier(Game& game, const Tap& tap) {

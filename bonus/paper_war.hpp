@@ -18,7 +18,7 @@ class WarController final : public Instance {
   void on_timer(Game& game, int timer) override;
   void on_back_released(Game& game) override;
 
-  static constexpr int jump_delay = 5;   // tap to jump
+  static constexpr int jump_delay = 5;    // tap to jump
   static constexpr int settle_delay = 5;  // jump to bullets away and lock off
   static constexpr TeacherShow teacher{3, 4, 400};
 

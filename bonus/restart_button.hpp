@@ -10,7 +10,7 @@
 namespace taveru {
 
 struct ButtonCaption {
-  std::string text;      // drawn in white on the button, or in dark under it
+  std::string text;       // drawn in white on the button, or in dark under it
   double dx = 0, dy = 0;  // top centre of the caption from the button's position
   bool on_button = true;
 };

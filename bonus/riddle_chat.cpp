@@ -14,7 +14,7 @@ namespace {
 
 constexpr double hint_x = 618, hint_y = 160, hint_wrap = 250;
 constexpr double hint_panel_x = 620, hint_panel_y = 203;  // the panel's centre
-constexpr double typed_x = 285, typed_y = 470;  // the answer balloon's text stands still
+constexpr double typed_x = 285, typed_y = 470;            // the answer balloon's text stands still
 constexpr double balloon_wrap = 200;
 // The balloon pictures sit lower than their text's anchor: the text's top lies 6 units
 // below the picture's top edge.

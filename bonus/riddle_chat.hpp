@@ -16,7 +16,7 @@ inline constexpr int verdict_delay = 100;     // frames from enter to the relay 
 
 // The five balloon types, hidden until the controller's timers show them.
 inline constexpr const char* balloon_types[] = {"o_balon_kiri", "o_balon_kanan", "o_balon_kiri_2", "o_balon_kanan_2",
-                                               "o_balon_kiri_3"};
+                                                "o_balon_kiri_3"};
 
 }  // namespace chat
 

@@ -2,11 +2,11 @@
 // the schema below says which tables a file has, how many, and which texts each holds.
 #include "content/bonus_loader.hpp"
 
+#include <toml++/toml.h>
+
 #include <algorithm>
 #include <optional>
 #include <string_view>
-
-#include <toml++/toml.h>
 
 #include "content/bonus_checks.hpp"
 #include "content/content_file.hpp"
@@ -45,16 +45,36 @@ const std::vector<FileSchema>& schema() {
 void store(BonusTexts& t, BonusSlot slot, int n, std::string text) {
   const auto i = static_cast<std::size_t>(n - 1);
   switch (slot) {
-    case BonusSlot::text: t.instructions[i] = std::move(text); break;
-    case BonusSlot::opening: t.riddles[i].opening = std::move(text); break;
-    case BonusSlot::reply: t.riddles[i].reply = std::move(text); break;
-    case BonusSlot::follow_up: t.riddles[i].follow_up = std::move(text); break;
-    case BonusSlot::hint: t.riddles[i].hint = std::move(text); break;
-    case BonusSlot::answer: t.riddles[i].answer = std::move(text); break;
-    case BonusSlot::loving: t.reactions[i].loving = std::move(text); break;
-    case BonusSlot::angry: t.reactions[i].angry = std::move(text); break;
-    case BonusSlot::request: t.stages[i].request = std::move(text); break;
-    case BonusSlot::question: t.stages[i].question = std::move(text); break;
+    case BonusSlot::text:
+      t.instructions[i] = std::move(text);
+      break;
+    case BonusSlot::opening:
+      t.riddles[i].opening = std::move(text);
+      break;
+    case BonusSlot::reply:
+      t.riddles[i].reply = std::move(text);
+      break;
+    case BonusSlot::follow_up:
+      t.riddles[i].follow_up = std::move(text);
+      break;
+    case BonusSlot::hint:
+      t.riddles[i].hint = std::move(text);
+      break;
+    case BonusSlot::answer:
+      t.riddles[i].answer = std::move(text);
+      break;
+    case BonusSlot::loving:
+      t.reactions[i].loving = std::move(text);
+      break;
+    case BonusSlot::angry:
+      t.reactions[i].angry = std::move(text);
+      break;
+    case BonusSlot::request:
+      t.stages[i].request = std::move(text);
+      break;
+    case BonusSlot::question:
+      t.stages[i].question = std::move(text);
+      break;
     case BonusSlot::digits:
       for (std::size_t d = 0; d < 3; ++d) t.stages[i].digits[d] = text[d] - '0';
       break;
@@ -122,13 +142,15 @@ void BonusReader::load_bytes(const FileSchema& file, const std::string& bytes, c
   }
   for (auto&& [key, node] : root) {
     const std::string_view name = key.str();
-    const auto table = std::find_if(file.tables.begin(), file.tables.end(),
-                                    [&](const TableSchema& t) { return t.name == name; });
+    const auto table =
+        std::find_if(file.tables.begin(), file.tables.end(), [&](const TableSchema& t) { return t.name == name; });
     if (table == file.tables.end()) add(std::string(key.str()), "unknown top-level key");
   }
   for (const TableSchema& table : file.tables) {
-    if (const toml::node* node = root.get(table.name)) read_table(table, *node);
-    else add(std::string(table.name), "missing (no [" + std::string(table.name) + ".N] tables)");
+    if (const toml::node* node = root.get(table.name))
+      read_table(table, *node);
+    else
+      add(std::string(table.name), "missing (no [" + std::string(table.name) + ".N] tables)");
   }
   if (file.file == "chat.toml") check_answers();
 }
@@ -145,9 +167,12 @@ void BonusReader::read_table(const TableSchema& table, const toml::node& node) {
   for (int n = 1; n <= table.count; ++n) {
     const std::string where = name + "." + std::to_string(n);
     const toml::node* entry = entries->get(std::to_string(n));
-    if (!entry) add(where, "missing");
-    else if (const toml::table* texts = entry->as_table()) read_entry(table, n, *texts);
-    else add(where, "must be a table of texts");
+    if (!entry)
+      add(where, "missing");
+    else if (const toml::table* texts = entry->as_table())
+      read_entry(table, n, *texts);
+    else
+      add(where, "must be a table of texts");
   }
 }
 

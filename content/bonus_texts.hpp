@@ -27,9 +27,9 @@ struct Reaction {
 };
 
 struct Stage {
-  std::string request;             // the child's line, one "#" line break
-  std::string question;            // the mother's question
-  std::array<int, 3> digits{};     // the answer, one digit per dial
+  std::string request;          // the child's line, one "#" line break
+  std::string question;         // the mother's question
+  std::array<int, 3> digits{};  // the answer, one digit per dial
 };
 
 struct BonusTexts {

@@ -18,10 +18,14 @@ constexpr std::string_view ellipsis = "\xE2\x80\xA6";  // U+2026, one character
 // differ per episode because some episodes close on a single last word.
 bool ending_has(const EpisodeStaging& staging, int code, Slot slot) {
   switch (slot) {
-    case Slot::text_ku: return staging.ending_texts.text_ku.has(code);
-    case Slot::text_org2: return staging.ending_texts.text_org2.has(code);
-    case Slot::text_ku2: return staging.ending_texts.text_ku2.has(code);
-    default: return false;
+    case Slot::text_ku:
+      return staging.ending_texts.text_ku.has(code);
+    case Slot::text_org2:
+      return staging.ending_texts.text_org2.has(code);
+    case Slot::text_ku2:
+      return staging.ending_texts.text_ku2.has(code);
+    default:
+      return false;
   }
 }
 
@@ -65,16 +69,26 @@ std::size_t count_of(std::string_view text, char c) {
 
 Limits slot_limits(Slot slot) {
   switch (slot) {
-    case Slot::narration: return {11, 120};
-    case Slot::text_org: return {3, 48};
-    case Slot::text_ku: return {2, 57};
-    case Slot::text_org2: return {3, 45};
-    case Slot::text_ku2: return {3, 45};
-    case Slot::text_kiri: return {9, 19};
-    case Slot::text_kanan: return {6, 18};
-    case Slot::pil_a: return {3, 39};
-    case Slot::pil_b: return {4, 39};
-    case Slot::pil_c: return {3, 31};
+    case Slot::narration:
+      return {11, 120};
+    case Slot::text_org:
+      return {3, 48};
+    case Slot::text_ku:
+      return {2, 57};
+    case Slot::text_org2:
+      return {3, 45};
+    case Slot::text_ku2:
+      return {3, 45};
+    case Slot::text_kiri:
+      return {9, 19};
+    case Slot::text_kanan:
+      return {6, 18};
+    case Slot::pil_a:
+      return {3, 39};
+    case Slot::pil_b:
+      return {4, 39};
+    case Slot::pil_c:
+      return {3, 31};
   }
   return {};
 }
@@ -91,15 +105,20 @@ bool entry_expected(int episode, int code, Slot slot) {
   const bool choice = *kind == story::CodeKind::choice;
   switch (slot) {
     case Slot::narration:
-    case Slot::text_org: return true;
+    case Slot::text_org:
+      return true;
     case Slot::text_ku:
     case Slot::text_org2:
-    case Slot::text_ku2: return choice || ending_has(*staging, code, slot);
+    case Slot::text_ku2:
+      return choice || ending_has(*staging, code, slot);
     case Slot::text_kiri:
-    case Slot::text_kanan: return has_side_remark(*staging, code);
+    case Slot::text_kanan:
+      return has_side_remark(*staging, code);
     case Slot::pil_a:
-    case Slot::pil_b: return choice;
-    case Slot::pil_c: return story::offers_c(code);
+    case Slot::pil_b:
+      return choice;
+    case Slot::pil_c:
+      return story::offers_c(code);
   }
   return false;
 }
@@ -113,8 +132,8 @@ std::optional<std::string> check_length(Slot slot, std::string_view text) {
   const Limits limits = slot_limits(slot);
   const std::size_t n = utf8::length(text);
   if (n >= limits.min && n <= limits.max) return std::nullopt;
-  return "length " + std::to_string(n) + " not in " + std::to_string(limits.min) + ".." +
-         std::to_string(limits.max) + " characters";
+  return "length " + std::to_string(n) + " not in " + std::to_string(limits.min) + ".." + std::to_string(limits.max) +
+         " characters";
 }
 
 std::optional<std::string> check_characters(std::string_view text) {

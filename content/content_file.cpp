@@ -17,9 +17,9 @@ std::optional<FileRefusal> refuse_before_parsing(const std::string& bytes) {
   if (bytes.size() > max_read_bytes)
     return FileRefusal{"file", "is larger than " + std::to_string(max_read_bytes / 1024) + " KiB"};
   if (const auto line = line_nesting_too_deep(bytes))
-    return FileRefusal{"line " + std::to_string(*line), "tables and keys nest deeper than " +
-                                                            std::to_string(max_toml_nesting) +
-                                                            " levels (the texts need 3)"};
+    return FileRefusal{
+        "line " + std::to_string(*line),
+        "tables and keys nest deeper than " + std::to_string(max_toml_nesting) + " levels (the texts need 3)"};
   return std::nullopt;
 }
 

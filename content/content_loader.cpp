@@ -2,14 +2,14 @@
 // value types, episode numbers), text and grid rules in content_checks.
 #include "content/content_loader.hpp"
 
+#include <toml++/toml.h>
+
 #include <algorithm>
 #include <map>
 #include <optional>
 #include <string_view>
 #include <system_error>
 #include <utility>
-
-#include <toml++/toml.h>
 
 #include "content/content_checks.hpp"
 #include "content/content_file.hpp"
@@ -71,16 +71,26 @@ std::optional<int> episode_in_file_name(const fs::path& path) {
 
 std::string_view type_name(const toml::node& node) {
   switch (node.type()) {
-    case toml::node_type::table: return "table";
-    case toml::node_type::array: return "array";
-    case toml::node_type::string: return "string";
-    case toml::node_type::integer: return "integer";
-    case toml::node_type::floating_point: return "float";
-    case toml::node_type::boolean: return "boolean";
-    case toml::node_type::date: return "date";
-    case toml::node_type::time: return "time";
-    case toml::node_type::date_time: return "date-time";
-    default: return "nothing";
+    case toml::node_type::table:
+      return "table";
+    case toml::node_type::array:
+      return "array";
+    case toml::node_type::string:
+      return "string";
+    case toml::node_type::integer:
+      return "integer";
+    case toml::node_type::floating_point:
+      return "float";
+    case toml::node_type::boolean:
+      return "boolean";
+    case toml::node_type::date:
+      return "date";
+    case toml::node_type::time:
+      return "time";
+    case toml::node_type::date_time:
+      return "date-time";
+    default:
+      return "nothing";
   }
 }
 
@@ -104,8 +114,7 @@ class Loader {
 
  private:
   std::optional<int> read_episode(const std::string& file, const fs::path& path, const toml::table& root);
-  void read_scenes(const std::string& file, const toml::table& scenes, std::optional<int> episode,
-                   EpisodeCells& cells);
+  void read_scenes(const std::string& file, const toml::table& scenes, std::optional<int> episode, EpisodeCells& cells);
   void check_entries(const std::string& file, const EpisodeCells& cells, std::optional<int> episode, bool keep);
 
   std::vector<Violation>& out_;
@@ -215,8 +224,7 @@ void Loader::read_scenes(const std::string& file, const toml::table& scenes, std
   }
 }
 
-void Loader::check_entries(const std::string& file, const EpisodeCells& cells, std::optional<int> episode,
-                           bool keep) {
+void Loader::check_entries(const std::string& file, const EpisodeCells& cells, std::optional<int> episode, bool keep) {
   if (episode) {
     for (Finding& f : check_coverage(*episode, cells)) add(file, std::move(f.key), std::move(f.rule));
   }
@@ -269,9 +277,12 @@ LoadResult load_episode_content(const fs::path& episodes_dir, const LoadOptions&
     // A link that loops or leads where we may not look is named, and the rest still load.
     std::error_code entry_error;
     const std::string name = it->path().filename().string();
-    if (it->is_regular_file(entry_error)) files.push_back(it->path());
-    else if (entry_error) loader.add(name, "file", "cannot be examined: " + entry_error.message());
-    else loader.add(name, "file", "is not a regular file");
+    if (it->is_regular_file(entry_error))
+      files.push_back(it->path());
+    else if (entry_error)
+      loader.add(name, "file", "cannot be examined: " + entry_error.message());
+    else
+      loader.add(name, "file", "is not a regular file");
   }
   if (error) {
     result.violations.push_back({folder, "folder", "cannot be read: " + error.message()});

@@ -8,8 +8,7 @@ namespace taveru::content {
 namespace {
 
 constexpr std::array<std::string_view, slot_count> slot_names = {
-    "narration", "text_org",   "text_ku", "text_org2", "text_ku2",
-    "text_kiri", "text_kanan", "pil_a",   "pil_b",     "pil_c"};
+    "narration", "text_org", "text_ku", "text_org2", "text_ku2", "text_kiri", "text_kanan", "pil_a", "pil_b", "pil_c"};
 
 // Cell of a key in the grid, or -1 when any part lies outside it.
 int cell_of(int episode, int code, Slot slot) noexcept {

@@ -19,7 +19,16 @@ namespace taveru::content {
 
 // The places a scene shows text, in the order a scene shows them.
 enum class Slot : std::uint8_t {
-  narration, text_org, text_ku, text_org2, text_ku2, text_kiri, text_kanan, pil_a, pil_b, pil_c
+  narration,
+  text_org,
+  text_ku,
+  text_org2,
+  text_ku2,
+  text_kiri,
+  text_kanan,
+  pil_a,
+  pil_b,
+  pil_c
 };
 
 inline constexpr std::size_t slot_count = 10;

@@ -9,8 +9,8 @@ struct Color {
   std::uint8_t r = 255, g = 255, b = 255, a = 255;
 
   static constexpr Color rgb(std::uint32_t hex, std::uint8_t alpha = 255) {
-    return {static_cast<std::uint8_t>(hex >> 16), static_cast<std::uint8_t>(hex >> 8),
-            static_cast<std::uint8_t>(hex), alpha};
+    return {static_cast<std::uint8_t>(hex >> 16), static_cast<std::uint8_t>(hex >> 8), static_cast<std::uint8_t>(hex),
+            alpha};
   }
   friend bool operator==(const Color&, const Color&) = default;
 };

@@ -78,8 +78,9 @@ std::optional<Box> DrawBounds::of(const TextCmd& c) const {
 
 std::optional<Box> DrawBounds::of(const RectCmd& c) const {
   if (c.color.a == 0 || c.w == 0 || c.h == 0) return std::nullopt;
-  return padded({std::min(c.x, c.x + c.w), std::min(c.y, c.y + c.h), std::max(c.x, c.x + c.w), std::max(c.y, c.y + c.h)},
-                edge_units);
+  return padded(
+      {std::min(c.x, c.x + c.w), std::min(c.y, c.y + c.h), std::max(c.x, c.x + c.w), std::max(c.y, c.y + c.h)},
+      edge_units);
 }
 
 std::optional<Box> DrawBounds::of(const EllipseCmd& c) const {

@@ -32,7 +32,7 @@ class Effects {
   struct Particle {
     EffectKind kind;
     double x, y, vx, vy;
-    double size;       // final diameter (ring, ellipse) or particle diameter
+    double size;  // final diameter (ring, ellipse) or particle diameter
     Color color;
     int age = 0, life = 1;
   };

@@ -9,9 +9,9 @@
 namespace taveru {
 
 struct FontDef {
-  std::string name;             // font_agency_16
-  std::filesystem::path file;   // absolute path of the TTF file
-  double size = 16;             // point size in layout units
+  std::string name;            // font_agency_16
+  std::filesystem::path file;  // absolute path of the TTF file
+  double size = 16;            // point size in layout units
 };
 
 struct FontCatalog {

@@ -9,16 +9,12 @@
 namespace taveru {
 
 Game::Game(GameSetup setup, Services services)
-    : setup_(std::move(setup)),
-      services_(services),
-      state_(std::move(setup_.state)),
-      text_layout_(*services_.fonts) {
+    : setup_(std::move(setup)), services_(services), state_(std::move(setup_.state)), text_layout_(*services_.fonts) {
   assert(setup_.objects && setup_.scenes && state_ && "GameSetup needs objects, scenes and a state");
   assert(services_.fonts && services_.sprites && services_.audio && services_.ads && services_.links &&
          "Services must all be set; use the headless ones where there is no device");
-  services_.ads->set_listener([this](const AdCall& call) {
-    trace_event("ad", call.args.empty() ? call.name : call.name + " " + call.args);
-  });
+  services_.ads->set_listener(
+      [this](const AdCall& call) { trace_event("ad", call.args.empty() ? call.name : call.name + " " + call.args); });
 }
 
 Game::~Game() { services_.ads->set_listener(nullptr); }
@@ -162,8 +158,10 @@ void Game::run_keys(const FrameInput& input) {
     for (std::size_t i = 0; i < n; ++i) {
       Instance& inst = *instances_[i];
       if (inst.destroyed_ || !inst.active) continue;
-      if (key == KeyEvent::back_down) inst.on_back_pressed(*this);
-      else inst.on_back_released(*this);
+      if (key == KeyEvent::back_down)
+        inst.on_back_pressed(*this);
+      else
+        inst.on_back_released(*this);
     }
   }
   if (!message_boxes_.empty()) return;  // the box takes the held space and the typing too
@@ -197,15 +195,19 @@ void Game::run_taps(const FrameInput& input) {
       if (!inst->destroyed_ && inst->active && hit(*inst, event.x, event.y)) under.push_back(inst.get());
     for (Instance* inst : under) {
       if (inst->destroyed_ || !inst->active) continue;
-      if (press) inst->on_tap_pressed(*this, tap);
-      else inst->on_tap_released(*this, tap);
+      if (press)
+        inst->on_tap_pressed(*this, tap);
+      else
+        inst->on_tap_released(*this, tap);
     }
     const std::size_t n = instances_.size();
     for (std::size_t i = 0; i < n; ++i) {
       Instance& inst = *instances_[i];
       if (inst.destroyed_ || !inst.active) continue;
-      if (press) inst.on_any_tap_pressed(*this, tap);
-      else inst.on_any_tap_released(*this, tap);
+      if (press)
+        inst.on_any_tap_pressed(*this, tap);
+      else
+        inst.on_any_tap_released(*this, tap);
     }
   }
 }
@@ -265,13 +267,16 @@ void Game::run_drawing() {
   for (auto& inst : instances_)
     if (!inst->destroyed_ && inst->active) order.push_back(inst.get());
   // Deeper instances first; equal depths in creation order.
-  std::stable_sort(order.begin(), order.end(), [](const Instance* a, const Instance* b) { return a->depth > b->depth; });
+  std::stable_sort(order.begin(), order.end(),
+                   [](const Instance* a, const Instance* b) { return a->depth > b->depth; });
   drawn_by_.clear();
   for (Instance* inst : order) {
     const std::size_t first = draw_list_.commands.size();
     inst->on_draw(*this);
     const std::size_t end = draw_list_.commands.size();
-    if (end > first) drawn_by_.push_back({inst->kind_->name, inst->kind_->sprite, inst->id, inst->typing(), inst->anim_speed != 0, first, end});
+    if (end > first)
+      drawn_by_.push_back(
+          {inst->kind_->name, inst->kind_->sprite, inst->id, inst->typing(), inst->anim_speed != 0, first, end});
   }
   effects_.draw(draw_list_);
   message_boxes_.draw(draw_list_, text_layout_);
@@ -305,8 +310,8 @@ Instance* Game::construct(std::string_view type_name, double x, double y) {
 void Game::dress(Instance& inst, const std::string& sprite) {
   if (sprite.empty()) return;
   if (services_.sprites->find(sprite) == nullptr) {
-    std::fprintf(stderr, "LAYOUT: [%s] %s: no picture '%s'; it keeps its own\n", scene_name_.c_str(),
-                 inst.type.c_str(), sprite.c_str());
+    std::fprintf(stderr, "LAYOUT: [%s] %s: no picture '%s'; it keeps its own\n", scene_name_.c_str(), inst.type.c_str(),
+                 sprite.c_str());
     return;
   }
   inst.sprite = sprite;
@@ -344,9 +349,8 @@ Instance* Game::first_shown(std::string_view type) {
 }
 
 std::size_t Game::count(std::string_view type) const {
-  return static_cast<std::size_t>(std::count_if(instances_.begin(), instances_.end(), [&](const auto& inst) {
-    return !inst->destroyed_ && inst->type == type;
-  }));
+  return static_cast<std::size_t>(std::count_if(
+      instances_.begin(), instances_.end(), [&](const auto& inst) { return !inst->destroyed_ && inst->type == type; }));
 }
 
 std::vector<Instance*> Game::instances() {

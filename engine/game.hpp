@@ -14,12 +14,15 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/ads.hpp"
+#include "engine/audio.hpp"
 #include "engine/draw_list.hpp"
 #include "engine/effects.hpp"
 #include "engine/font_metrics.hpp"
 #include "engine/game_state.hpp"
 #include "engine/input.hpp"
 #include "engine/instance.hpp"
+#include "engine/link_opener.hpp"
 #include "engine/message_box.hpp"
 #include "engine/object_registry.hpp"
 #include "engine/progress_storage.hpp"
@@ -29,9 +32,6 @@
 #include "engine/text_layout.hpp"
 #include "engine/text_layout_cache.hpp"
 #include "engine/trace.hpp"
-#include "engine/ads.hpp"
-#include "engine/audio.hpp"
-#include "engine/link_opener.hpp"
 
 namespace taveru {
 
@@ -51,8 +51,8 @@ struct DrawnBy {
   std::string_view type;    // the instance's object type (the registry's name, lives as long)
   std::string_view sprite;  // its type's sprite, as registered ("" for none)
   int id = 0;
-  bool typing = false;      // a text it drew was still appearing letter by letter
-  bool animating = false;   // its sprite frames were moving on (anim_speed not 0)
+  bool typing = false;     // a text it drew was still appearing letter by letter
+  bool animating = false;  // its sprite frames were moving on (anim_speed not 0)
   std::size_t first = 0, end = 0;
 };
 
@@ -194,7 +194,7 @@ class Game {
   bool pending_end_ = false;
   bool pending_restart_ = false;
   bool running_ = true;
-  bool creating_ = false;   // inside a scene's creation: events belong to the coming frame
+  bool creating_ = false;  // inside a scene's creation: events belong to the coming frame
   bool space_down_ = false;
   int frame_ = 0;
   int scene_frame_ = 0;

@@ -30,15 +30,15 @@ class Instance {
   virtual void on_create(Game&) {}
   virtual void on_step(Game&) {}
   virtual void on_draw(Game& game);
-  virtual void on_tap_pressed(Game&, const Tap&) {}          // a press on this instance
-  virtual void on_tap_released(Game&, const Tap&) {}         // a release on this instance
-  virtual void on_any_tap_pressed(Game&, const Tap&) {}      // a press anywhere
-  virtual void on_any_tap_released(Game&, const Tap&) {}     // a release anywhere
+  virtual void on_tap_pressed(Game&, const Tap&) {}       // a press on this instance
+  virtual void on_tap_released(Game&, const Tap&) {}      // a release on this instance
+  virtual void on_any_tap_pressed(Game&, const Tap&) {}   // a press anywhere
+  virtual void on_any_tap_released(Game&, const Tap&) {}  // a release anywhere
   virtual void on_back_pressed(Game&) {}
   virtual void on_back_released(Game&) {}
-  virtual void on_space_held(Game&) {}                       // every frame the space key is down
-  virtual void on_key_typed(Game&, const TypedKey&) {}       // a key typed on a physical keyboard
-  virtual void on_touch(Game&, Instance& /*other*/) {}       // overlapping a type this type touches
+  virtual void on_space_held(Game&) {}                  // every frame the space key is down
+  virtual void on_key_typed(Game&, const TypedKey&) {}  // a key typed on a physical keyboard
+  virtual void on_touch(Game&, Instance& /*other*/) {}  // overlapping a type this type touches
   virtual void on_timer(Game&, int /*timer*/) {}
   // The data the handlers read (the texts) was replaced between two frames; an instance
   // that keeps a copy of some takes the new one here.
@@ -48,18 +48,18 @@ class Instance {
   virtual bool typing() const { return false; }
 
   // --- state the runtime moves and draws ------------------------------------------------
-  std::string type;      // object type name, e.g. "pil_a"
-  std::string sprite;    // sprite name; empty for an instance that draws nothing
-  int id = 0;            // unique within the run, in creation order
+  std::string type;    // object type name, e.g. "pil_a"
+  std::string sprite;  // sprite name; empty for an instance that draws nothing
+  int id = 0;          // unique within the run, in creation order
   double x = 0, y = 0;
-  double frame = 0;      // sprite frame; the integer part is drawn
-  double anim_speed = 1; // sprite frames advanced per game frame
+  double frame = 0;       // sprite frame; the integer part is drawn
+  double anim_speed = 1;  // sprite frames advanced per game frame
   double xscale = 1, yscale = 1;
-  double angle = 0;      // degrees, counter-clockwise
+  double angle = 0;               // degrees, counter-clockwise
   double hspeed = 0, vspeed = 0;  // movement per frame, applied after the step
-  int depth = 0;         // higher depth is drawn first (further back)
-  bool active = true;    // hidden instances are skipped by every phase
-  bool persistent = false;  // survives scene switches
+  int depth = 0;                  // higher depth is drawn first (further back)
+  bool active = true;             // hidden instances are skipped by every phase
+  bool persistent = false;        // survives scene switches
   std::array<Timer, timer_count> timers;
 
   // Sets hspeed/vspeed from a speed and a direction in degrees (0 right, 90 up).

@@ -17,9 +17,9 @@ namespace taveru {
 struct ObjectType {
   std::string name;
   std::function<std::unique_ptr<Instance>()> make;
-  std::string sprite;                   // empty: draws nothing by default
-  int depth = 0;                        // default depth; a scene layout may override it
-  std::vector<std::string> touches;     // types whose overlap calls on_touch
+  std::string sprite;                // empty: draws nothing by default
+  int depth = 0;                     // default depth; a scene layout may override it
+  std::vector<std::string> touches;  // types whose overlap calls on_touch
 };
 
 struct TypeOptions {
@@ -34,13 +34,15 @@ class ObjectRegistry {
   // arguments. Registering a name twice is a programming mistake.
   template <class T>
   void add(std::string name, TypeOptions options = {}) {
-    add(std::move(name), [] { return std::unique_ptr<Instance>(new T()); }, std::move(options));
+    add(
+        std::move(name), [] { return std::unique_ptr<Instance>(new T()); }, std::move(options));
   }
   void add(std::string name, std::function<std::unique_ptr<Instance>()> make, TypeOptions options = {});
   // Registers `name` served by a T made from `args` (one class serving many names).
   template <class T, class... Args>
   void add_made(std::string name, TypeOptions options, Args... args) {
-    add(std::move(name), [=] { return std::unique_ptr<Instance>(new T(args...)); }, std::move(options));
+    add(
+        std::move(name), [=] { return std::unique_ptr<Instance>(new T(args...)); }, std::move(options));
   }
 
   const ObjectType* find(std::string_view name) const;

@@ -65,8 +65,8 @@ bool read_sprite_at(const toml::node& node, const std::string& where, Placement&
 }
 
 // Reads one [[instance]] table; false with an error when it is unusable.
-bool read_placement(const toml::table& entry, const std::string& where, const ObjectRegistry& objects,
-                    Placement& out, std::vector<std::string>& errors) {
+bool read_placement(const toml::table& entry, const std::string& where, const ObjectRegistry& objects, Placement& out,
+                    std::vector<std::string>& errors) {
   const auto type = entry["type"].value<std::string>();
   if (!type) {
     errors.push_back(where + ": type: missing or not a text");
@@ -94,7 +94,7 @@ bool read_placement(const toml::table& entry, const std::string& where, const Ob
   if (const toml::node* at = entry.get("sprite_at"); at != nullptr && !read_sprite_at(*at, where, out, errors))
     return false;
   for (const auto& [key, value] : entry) {
-    static const std::vector<std::string_view> known = {"type",  "x",     "y",      "depth",    "xscale",
+    static const std::vector<std::string_view> known = {"type",   "x",     "y",      "depth",    "xscale",
                                                         "yscale", "frame", "sprite", "sprite_at"};
     if (std::find(known.begin(), known.end(), key.str()) == known.end())
       errors.push_back(where + ": " + std::string(key.str()) + ": unknown field");

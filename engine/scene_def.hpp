@@ -16,7 +16,7 @@ class ObjectRegistry;
 struct Placement {
   std::string type;
   double x = 0, y = 0;
-  std::optional<int> depth;   // overrides the type's default depth
+  std::optional<int> depth;  // overrides the type's default depth
   double xscale = 1, yscale = 1;
   double frame = 0;
   // The picture this placement shows instead of its type's own; empty keeps the type's.
@@ -45,8 +45,7 @@ class SceneTable {
 
   // Reads assets/scenes/<scene>.toml for every declared scene that has one. Unknown scenes
   // and unknown object types are reported as "file: key: what is wrong".
-  void load_layouts(const std::filesystem::path& dir, const ObjectRegistry& objects,
-                    std::vector<std::string>& errors);
+  void load_layouts(const std::filesystem::path& dir, const ObjectRegistry& objects, std::vector<std::string>& errors);
 
   // Replaces a scene's contents (tests and tools build scenes in code).
   void set(SceneDef def);

@@ -1,6 +1,8 @@
 // Scans assets/sprites for frame pictures and reads each picture's size from its SVG header.
 #include "engine/sprite_catalog.hpp"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -11,8 +13,6 @@
 #include <optional>
 #include <string_view>
 #include <system_error>
-
-#include <unistd.h>
 
 #include "engine/regular_file.hpp"
 

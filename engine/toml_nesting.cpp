@@ -173,8 +173,10 @@ void NestingLook::value() {
   const char c = peek();
   if (in_array && (c == '\n' || c == '#')) {
     // Arrays may run over several lines, with comments between their values.
-    if (c == '#') skip_to_line_end();
-    else ++i_;
+    if (c == '#')
+      skip_to_line_end();
+    else
+      ++i_;
   } else if (c == '\n' || c == '#') {
     resync();  // a key without a value
   } else if (c == '[') {
@@ -230,10 +232,18 @@ std::optional<std::size_t> NestingLook::run() {
   if (s_.starts_with("\xEF\xBB\xBF")) i_ = 3;  // a byte-order mark is no key
   while (!at_end() && !found_at_) {
     switch (mode_) {
-      case Mode::line_start: line_start(); break;
-      case Mode::key: key(); break;
-      case Mode::value: value(); break;
-      case Mode::after_value: after_value(); break;
+      case Mode::line_start:
+        line_start();
+        break;
+      case Mode::key:
+        key();
+        break;
+      case Mode::value:
+        value();
+        break;
+      case Mode::after_value:
+        after_value();
+        break;
     }
   }
   if (!found_at_) return std::nullopt;

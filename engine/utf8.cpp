@@ -75,12 +75,12 @@ bool is_valid(std::string_view text) {
     if (n == 1 && c >= 0x80) return false;
     if (n == 3) {
       const auto c1 = static_cast<unsigned char>(text[pos + 1]);
-      if (c == 0xE0 && c1 < 0xA0) return false;  // overlong
+      if (c == 0xE0 && c1 < 0xA0) return false;   // overlong
       if (c == 0xED && c1 >= 0xA0) return false;  // surrogate
     }
     if (n == 4) {
       const auto c1 = static_cast<unsigned char>(text[pos + 1]);
-      if (c == 0xF0 && c1 < 0x90) return false;  // overlong
+      if (c == 0xF0 && c1 < 0x90) return false;   // overlong
       if (c == 0xF4 && c1 >= 0x90) return false;  // above U+10FFFF
     }
     pos += n;

@@ -14,10 +14,10 @@ namespace taveru {
 class Value {
  public:
   Value() : data_(0.0) {}
-  Value(double number) : data_(number) {}            // NOLINT: a number converts implicitly
+  Value(double number) : data_(number) {}                    // NOLINT: a number converts implicitly
   Value(int number) : data_(static_cast<double>(number)) {}  // NOLINT
-  Value(std::string text) : data_(std::move(text)) {}  // NOLINT
-  Value(const char* text) : data_(std::string(text)) {}  // NOLINT
+  Value(std::string text) : data_(std::move(text)) {}        // NOLINT
+  Value(const char* text) : data_(std::string(text)) {}      // NOLINT
 
   bool is_number() const { return std::holds_alternative<double>(data_); }
   bool is_text() const { return !is_number(); }

@@ -13,16 +13,16 @@ namespace taveru::mirror {
 namespace {
 
 enum class Role {
-  narration,     // each text it draws, once whole, as a line of its own
-  speech,        // its first text, once whole, with its second text (the name tag) as speaker
-  voiced,        // each text it draws, once whole, said by `words`
-  partner,       // each text it draws, said by the chat partner named in the chat's header
-  chat_header,   // the chat's header: names the partner, in the summary
-  answer,        // the answer being typed, in the summary
-  button,        // a button: `words` as label and its drawn text as state, or that text as label
-  choice,        // a choice button: its drawn text, and "petunjuk" while the hint makes it blink
-  episode,       // an episode button: its drawn number, and its marks as state
-  bonus,         // a bonus button: `words`, and "terkunci" when it draws its padlock
+  narration,    // each text it draws, once whole, as a line of its own
+  speech,       // its first text, once whole, with its second text (the name tag) as speaker
+  voiced,       // each text it draws, once whole, said by `words`
+  partner,      // each text it draws, said by the chat partner named in the chat's header
+  chat_header,  // the chat's header: names the partner, in the summary
+  answer,       // the answer being typed, in the summary
+  button,       // a button: `words` as label and its drawn text as state, or that text as label
+  choice,       // a choice button: its drawn text, and "petunjuk" while the hint makes it blink
+  episode,      // an episode button: its drawn number, and its marks as state
+  bonus,        // a bonus button: `words`, and "terkunci" when it draws its padlock
 };
 
 struct Rule {
@@ -34,37 +34,59 @@ struct Rule {
 constexpr std::array rules = std::to_array<Rule>({
     // The story.
     {"ctrl_text_kamar", Role::narration},
-    {"text_org", Role::speech}, {"text_ku", Role::speech}, {"text_org2", Role::speech},
-    {"text_ku2", Role::speech}, {"text_kiri", Role::speech}, {"text_kanan", Role::speech},
-    {"pil_a", Role::choice}, {"pil_b", Role::choice}, {"pil_c", Role::choice},
+    {"text_org", Role::speech},
+    {"text_ku", Role::speech},
+    {"text_org2", Role::speech},
+    {"text_ku2", Role::speech},
+    {"text_kiri", Role::speech},
+    {"text_kanan", Role::speech},
+    {"pil_a", Role::choice},
+    {"pil_b", Role::choice},
+    {"pil_c", Role::choice},
     {"o_petunjuk", Role::button, "Petunjuk"},
     {"o_tap_cue", Role::button, "Tampilkan pilihan"},
     // Title, chapter select, results.
     {"o_judul", Role::button, "Mulai"},
     {"opromosi", Role::button, "Game lainnya"},
     {"o_text_level", Role::narration},
-    {"o_level1", Role::button}, {"o_level2", Role::button}, {"o_level3", Role::button}, {"o_level4", Role::button},
-    {"A1", Role::episode}, {"A2", Role::episode}, {"A3", Role::episode}, {"A4", Role::episode}, {"A5", Role::episode},
+    {"o_level1", Role::button},
+    {"o_level2", Role::button},
+    {"o_level3", Role::button},
+    {"o_level4", Role::button},
+    {"A1", Role::episode},
+    {"A2", Role::episode},
+    {"A3", Role::episode},
+    {"A4", Role::episode},
+    {"A5", Role::episode},
     {"o_bonus_1", Role::bonus, "Bonus: tic-tac-toe"},
     {"o_bonus_2", Role::bonus, "Bonus: perang kertas"},
     {"o_bonus_3", Role::bonus, "Bonus: balap pena"},
     {"o_bonus_4", Role::bonus, "Bonus: tebak-tebakan chat"},
     {"o_bonus_5", Role::bonus, "Bonus: kunci angka"},
     {"o_bonus_bingkai", Role::button, "Bonus: kunci angka, bingkai foto"},
-    {"text_menang", Role::narration}, {"text_game_over", Role::narration},
+    {"text_menang", Role::narration},
+    {"text_game_over", Role::narration},
     // The bonus games.
     {"o_balon_guru", Role::voiced, "GURU"},
     {"o_menang", Role::narration},
-    {"restart", Role::button}, {"o_mulai_pertempuran", Role::button}, {"o_ulang_pertempuran", Role::button},
+    {"restart", Role::button},
+    {"o_mulai_pertempuran", Role::button},
+    {"o_ulang_pertempuran", Role::button},
     {"o_gantiarena", Role::button},
     {"bg_chat", Role::chat_header},
     {"o_control_chat", Role::narration},
-    {"o_balon_kiri", Role::partner}, {"o_balon_kiri_2", Role::partner}, {"o_balon_kiri_3", Role::partner},
+    {"o_balon_kiri", Role::partner},
+    {"o_balon_kiri_2", Role::partner},
+    {"o_balon_kiri_3", Role::partner},
     {"o_balon_kanan", Role::voiced, "AKU"},
     {"o_balon_kanan_2", Role::answer},
-    {"s_spasi", Role::button, "Spasi"}, {"s_delete", Role::button, "Hapus"}, {"s_enter", Role::button, "Kirim"},
-    {"o_balonbicara", Role::voiced, "IBU"}, {"o_balonbicara_mc", Role::voiced, "ANAK"},
-    {"key1", Role::button, "Roda angka 1"}, {"key2", Role::button, "Roda angka 2"},
+    {"s_spasi", Role::button, "Spasi"},
+    {"s_delete", Role::button, "Hapus"},
+    {"s_enter", Role::button, "Kirim"},
+    {"o_balonbicara", Role::voiced, "IBU"},
+    {"o_balonbicara_mc", Role::voiced, "ANAK"},
+    {"key1", Role::button, "Roda angka 1"},
+    {"key2", Role::button, "Roda angka 2"},
     {"key3", Role::button, "Roda angka 3"},
     {"o_oke", Role::button, "OK"},
     {"o_soalangka", Role::button, "Catatan angka"},
@@ -134,7 +156,10 @@ bool drew_sprite(const Drawn& d, std::string_view sprite, int frame = -1) {
 bool button_rect(const Game& game, const Drawn& d, ReadButton& b) {
   const SpriteCmd* own = nullptr;
   for (const SpriteCmd* s : d.sprites)
-    if (s->sprite == d.by.sprite) { own = s; break; }
+    if (s->sprite == d.by.sprite) {
+      own = s;
+      break;
+    }
   if (own == nullptr && !d.sprites.empty()) own = d.sprites.front();
   if (own == nullptr) return false;
   const SpriteDef* def = game.sprites().find(own->sprite);
@@ -238,7 +263,8 @@ ScreenDescription describe_screen(const Game& game) {
     const bool whole = !d.by.typing;
     switch (rule->role) {
       case Role::narration:
-        if (whole) for (const auto& t : d.texts) out.lines.push_back({"", t});
+        if (whole)
+          for (const auto& t : d.texts) out.lines.push_back({"", t});
         break;
       case Role::speech:
         if (whole && d.texts.size() >= 2) out.lines.push_back({d.texts[1], d.texts[0]});
@@ -252,8 +278,10 @@ ScreenDescription describe_screen(const Game& game) {
       case Role::answer:
         answer = "Jawabanmu: " + (d.texts.empty() ? std::string("(kosong)") : d.texts.front());
         break;
-      case Role::chat_header: break;
-      default: add_button(game, d, *rule, out);
+      case Role::chat_header:
+        break;
+      default:
+        add_button(game, d, *rule, out);
     }
   }
   // The message box stands over everything; its OK button is the one that takes taps.
@@ -262,8 +290,10 @@ ScreenDescription describe_screen(const Game& game) {
     using M = MessageBoxStack;
     out.buttons.push_back({"OK", "", M::ok_x, M::ok_y, M::ok_w, M::ok_h});
   }
-  if (!partner.empty()) out.summary = "Chat dengan " + partner + "." + (answer.empty() ? "" : " " + answer);
-  else out.summary = picture_summary(drawn);
+  if (!partner.empty())
+    out.summary = "Chat dengan " + partner + "." + (answer.empty() ? "" : " " + answer);
+  else
+    out.summary = picture_summary(drawn);
   return out;
 }
 

@@ -35,8 +35,8 @@ std::string map_key(std::string_view section, std::string_view key) {
 struct Line {
   enum class Kind { other, section, key };
   Kind kind = Kind::other;
-  std::string_view name;   // the section's or the key's name
-  std::string_view value;  // a key's value, comment and white space removed
+  std::string_view name;                       // the section's or the key's name
+  std::string_view value;                      // a key's value, comment and white space removed
   std::size_t value_start = 0, value_end = 0;  // where the value stands in the raw line
 };
 
@@ -104,7 +104,8 @@ IniDocument parse_ini(std::string_view text) {
   return doc;
 }
 
-std::string set_ini_value(std::string_view text, std::string_view section, std::string_view key, std::string_view value) {
+std::string set_ini_value(std::string_view text, std::string_view section, std::string_view key,
+                          std::string_view value) {
   std::string_view current;
   bool in_section = false, found_section = false;
   std::size_t insert_at = std::string_view::npos;  // just after the section's last line with content

@@ -33,7 +33,8 @@ IniDocument parse_ini(std::string_view text);
 // `text` with `key` in `section` set to `value`. Only that key's line changes (the first
 // one, the one parse_ini reads); a missing key is added at the end of its section, a
 // missing section at the end of the text.
-std::string set_ini_value(std::string_view text, std::string_view section, std::string_view key, std::string_view value);
+std::string set_ini_value(std::string_view text, std::string_view section, std::string_view key,
+                          std::string_view value);
 
 // Files larger than this are not read: no file of the game's comes near it.
 inline constexpr std::size_t max_file_bytes = max_read_bytes;

@@ -9,23 +9,33 @@ namespace taveru {
 
 double BonusButton::threshold(int index) {
   switch (index) {
-    case 2: return 6;
-    case 3: return 11;
-    case 5: return 16;
-    default: return 0;
+    case 2:
+      return 6;
+    case 3:
+      return 11;
+    case 5:
+      return 16;
+    default:
+      return 0;
   }
 }
 
 const char* BonusButton::lock_message(int index) {
   switch (index) {
-    case 2: return "TERKUNCI. Kamu harus menyelesaikan Chapter 1 Taveru";
-    case 3: return "TERKUNCI. Kamu harus menyelesaikan Chapter 2 Taveru";
-    case 5: return "TERKUNCI. Kamu harus menyelesaikan Chapter 4 Taveru";
-    default: return "";
+    case 2:
+      return "TERKUNCI. Kamu harus menyelesaikan Chapter 1 Taveru";
+    case 3:
+      return "TERKUNCI. Kamu harus menyelesaikan Chapter 2 Taveru";
+    case 5:
+      return "TERKUNCI. Kamu harus menyelesaikan Chapter 4 Taveru";
+    default:
+      return "";
   }
 }
 
-bool BonusButton::locked(Game& game) const { return threshold(index_) > 0 && !(globals(game).highN >= threshold(index_)); }
+bool BonusButton::locked(Game& game) const {
+  return threshold(index_) > 0 && !(globals(game).highN >= threshold(index_));
+}
 
 void BonusButton::on_create(Game& game) { pulse_.start(game, *this); }
 

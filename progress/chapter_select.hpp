@@ -15,7 +15,7 @@ inline constexpr std::array<const char*, 5> bonus_button_types = {"o_bonus_1", "
                                                                   "o_bonus_5"};
 inline constexpr std::array<const char*, 5> episode_button_types = {"A1", "A2", "A3", "A4", "A5"};
 inline constexpr std::array<const char*, content::chapter_count> chapter_button_types = {"o_level1", "o_level2",
-                                                                                        "o_level3", "o_level4"};
+                                                                                         "o_level3", "o_level4"};
 
 // The selected chapter, 1 to 4, or 0 when none is.
 int selected_chapter(Game& game);

@@ -72,7 +72,8 @@ void EpisodeButton::on_draw(Game& game) {
   if (!entry) return;
   const std::string number = std::to_string(entry->episode);
   if (shown == open_frame) game.draw_text({fonts::medium, colors::white, HAlign::center, 0}, x, y - 16, number);
-  if (marks.won) out.push_back(SpriteCmd{"episode_marks", won_mark, x + 30 * xscale, y - 30 * yscale, xscale, yscale, 0, 1.0});
+  if (marks.won)
+    out.push_back(SpriteCmd{"episode_marks", won_mark, x + 30 * xscale, y - 30 * yscale, xscale, yscale, 0, 1.0});
   if (marks.locked) {
     const double bx = x + 28 * xscale, by = y + 28 * yscale;
     out.push_back(SpriteCmd{"episode_marks", number_badge, bx, by, xscale, yscale, 0, 1.0});

@@ -26,7 +26,8 @@ class ResultText final : public Instance {
   // the game-over screen: the desktop's Esc, or on the phone page its corner button (an
   // arrow at the top left) and the phone's back gesture.
   static constexpr const char* back_hint = "Tekan tombol Kembali (Esc) untuk ke menu";
-  static constexpr const char* phone_back_hint = "Ketuk panah di pojok kiri atas atau pakai gestur kembali untuk ke menu";
+  static constexpr const char* phone_back_hint =
+      "Ketuk panah di pojok kiri atas atau pakai gestur kembali untuk ke menu";
   static constexpr double win_hint_y = 245, loss_hint_y = 360;
   static constexpr Color back_hint_color = Color::rgb(0xFFF7E6);
 

@@ -26,7 +26,8 @@ void warn(const ProgressStorage& storage, const std::string& what) {
 // a negative or broken number is not), since the game itself will not.
 void check_saved_value(const ProgressStorage& file, double saved) {
   if (saved != 0 && !MenuController::goes_on_from(saved)) {
-    warn(file, "highscore is " + format_number(saved) + ", which the menu cannot go on from; set it to a whole number from 0 to " +
+    warn(file, "highscore is " + format_number(saved) +
+                   ", which the menu cannot go on from; set it to a whole number from 0 to " +
                    std::to_string(MenuController::highest_progress) + ", or delete the file to start afresh");
   }
 }

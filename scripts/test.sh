@@ -4,6 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install_deps.sh
+# Every C++ file as .clang-format lays it out; `git ls-files '*.cpp' '*.hpp' | xargs
+# clang-format -i` puts a file right.
+git ls-files -z '*.cpp' '*.hpp' | xargs -0 clang-format --dry-run -Werror
 cmake --preset test >/dev/null
 cmake --build --preset test -j"$(nproc)"
 ctest --preset test

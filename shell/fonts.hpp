@@ -7,6 +7,6 @@ inline constexpr const char* story = "font_agency_16";  // narration, speakers, 
 inline constexpr const char* medium = "font_24";
 inline constexpr const char* large = "font_35";
 inline constexpr const char* bonus = "font_bonus";
-inline constexpr const char* label = "font_label";      // small captions on and under buttons
+inline constexpr const char* label = "font_label";  // small captions on and under buttons
 
 }  // namespace taveru::fonts

@@ -11,8 +11,10 @@ std::string World::to_json() const {
     using T = std::decay_t<decltype(value)>;
     if (out.size() > 1) out += ",";
     out += json_quote(name) + ":";
-    if constexpr (std::is_same_v<T, std::string>) out += json_quote(value);
-    else out += Value(value).to_json();
+    if constexpr (std::is_same_v<T, std::string>)
+      out += json_quote(value);
+    else
+      out += Value(value).to_json();
   });
   return out + "}";
 }

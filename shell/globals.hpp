@@ -17,7 +17,7 @@ struct Globals {
   double skorN = 0;  // candidate progress; the store raises highN to it and saves
   // Chapter select
   double level_1 = 0, level_2 = 0, level_3 = 0, level_4 = 0;  // selected chapter, at most one is 1
-  double back = 0;  // chapter select is being left through the back key
+  double back = 0;                                            // chapter select is being left through the back key
   // Story episodes
   double nomor = 0;        // current episode 1..15, 0 in the menu
   double kamar = 0;        // scene code in the episode's choice tree
@@ -27,12 +27,12 @@ struct Globals {
   double pilihan = 0;      // the director waits for the tap that opens the choices
   double petunjuk = 0;     // the hint was taken in this scene
   // Bonus games
-  double cara = 0;  // which instruction the bonus host shows
+  double cara = 0;                             // which instruction the bonus host shows
   std::string d1, d2, d3, t1, t2, t3, g1, g2;  // tic-tac-toe line strings
   double giliran = 0, menang = 0;
-  double mulai = 0, tidak_ada_peluru = 0;  // paper war
+  double mulai = 0, tidak_ada_peluru = 0;                                    // paper war
   double direction1 = 0, direction2 = 0, press1 = 0, press2 = 0, ganti = 0;  // pen race
-  double chat = 0, respon = 0;  // riddle chat
+  double chat = 0, respon = 0;                                               // riddle chat
   std::string isi;
   double jawab = 0;
   std::string jawaban;
@@ -50,7 +50,9 @@ struct Globals {
   template <class F>
   void for_each(F&& f);
   template <class F>
-  void for_each(F&& f) const { const_cast<Globals*>(this)->for_each([&](const char* n, const auto& v) { f(n, v); }); }
+  void for_each(F&& f) const {
+    const_cast<Globals*>(this)->for_each([&](const char* n, const auto& v) { f(n, v); });
+  }
 
   static constexpr int count = 59;
 };
@@ -74,6 +76,8 @@ inline Globals& globals(Game& game) { return static_cast<World&>(game.state()).g
 template <class F>
 void Globals::for_each(F&& f) {
 #define TAVERU_GLOBAL(name) f(#name, name)
+  // The globals stand in groups, by the part of the game that owns them.
+  // clang-format off
   TAVERU_GLOBAL(highN); TAVERU_GLOBAL(skorN);
   TAVERU_GLOBAL(level_1); TAVERU_GLOBAL(level_2); TAVERU_GLOBAL(level_3); TAVERU_GLOBAL(level_4); TAVERU_GLOBAL(back);
   TAVERU_GLOBAL(nomor); TAVERU_GLOBAL(kamar); TAVERU_GLOBAL(putar); TAVERU_GLOBAL(extra); TAVERU_GLOBAL(extra_kamar);
@@ -89,6 +93,7 @@ void Globals::for_each(F&& f) {
   TAVERU_GLOBAL(soal_yutup); TAVERU_GLOBAL(permintaan_mc); TAVERU_GLOBAL(balon); TAVERU_GLOBAL(balon_mc);
   TAVERU_GLOBAL(abc); TAVERU_GLOBAL(kc); TAVERU_GLOBAL(perasaan_U); TAVERU_GLOBAL(perasaan_M); TAVERU_GLOBAL(permainan);
   TAVERU_GLOBAL(salah); TAVERU_GLOBAL(isi_yutuper);
+  // clang-format on
 #undef TAVERU_GLOBAL
 }
 

@@ -11,9 +11,9 @@
 namespace taveru {
 
 struct Typewriter {
-  int at = 1;         // 1-based position in teks of the next character to reveal
-  std::string teks;   // the full text, as of the last step
-  std::string tek;    // the part revealed so far
+  int at = 1;        // 1-based position in teks of the next character to reveal
+  std::string teks;  // the full text, as of the last step
+  std::string tek;   // the part revealed so far
 
   // One frame: reveal the next character of the text held so far, then take `full` as the
   // text. The order is what makes the first frame show nothing.

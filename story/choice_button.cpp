@@ -49,8 +49,10 @@ void ChoiceButton::on_timer(Game& game, int timer) {
   if (timer != 0) return;
   anim_speed = 0;
   frame = 0;
-  if (pick_ == 1) game.stop_all_sounds();
-  else game.stop_sound(sounds::button);
+  if (pick_ == 1)
+    game.stop_all_sounds();
+  else
+    game.stop_sound(sounds::button);
   apply_pick(game, pick_);
 }
 

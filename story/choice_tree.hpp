@@ -11,17 +11,20 @@ namespace taveru::story {
 enum class CodeKind { choice, losing, winning };
 
 // The twenty codes in play, in numeric order.
-inline constexpr std::array<int, 20> all_codes = {0,   1,   2,   3,   11,  12,  13,  21,  22,  23,
-                                                  31,  32,  33,  211, 212, 221, 222, 321, 322, 323};
+inline constexpr std::array<int, 20> all_codes = {0,  1,  2,  3,   11,  12,  13,  21,  22,  23,
+                                                  31, 32, 33, 211, 212, 221, 222, 321, 322, 323};
 inline constexpr std::array<int, 7> choice_codes = {0, 1, 2, 3, 21, 22, 32};
 inline constexpr std::array<int, 11> losing_codes = {11, 12, 13, 23, 31, 33, 211, 212, 221, 321, 322};
 inline constexpr std::array<int, 2> winning_codes = {222, 323};
 
 // The kind of a code in play, or nothing for a number that is not one of the twenty.
 constexpr std::optional<CodeKind> code_kind(int code) {
-  for (int c : choice_codes) if (c == code) return CodeKind::choice;
-  for (int c : losing_codes) if (c == code) return CodeKind::losing;
-  for (int c : winning_codes) if (c == code) return CodeKind::winning;
+  for (int c : choice_codes)
+    if (c == code) return CodeKind::choice;
+  for (int c : losing_codes)
+    if (c == code) return CodeKind::losing;
+  for (int c : winning_codes)
+    if (c == code) return CodeKind::winning;
   return std::nullopt;
 }
 
@@ -32,7 +35,8 @@ constexpr bool is_ending(int code) {
 
 // Position of a code in all_codes (0..19), or -1.
 constexpr int code_index(int code) {
-  for (int i = 0; i < static_cast<int>(all_codes.size()); ++i) if (all_codes[i] == code) return i;
+  for (int i = 0; i < static_cast<int>(all_codes.size()); ++i)
+    if (all_codes[i] == code) return i;
   return -1;
 }
 
@@ -45,7 +49,8 @@ constexpr int depth(int code) {
 
 // True when every digit of a code is a pick (1 to 3); code 0 counts as well-formed.
 constexpr bool digits_are_picks(int code) {
-  for (int c = code; c > 0; c /= 10) if (c % 10 < 1 || c % 10 > 3) return false;
+  for (int c = code; c > 0; c /= 10)
+    if (c % 10 < 1 || c % 10 > 3) return false;
   return code >= 0;
 }
 

@@ -16,9 +16,12 @@ namespace {
 
 ScheduleClass ending_class(content::EndingPlays plays) {
   switch (plays) {
-    case content::EndingPlays::first_line: return ScheduleClass::one_line_ending;
-    case content::EndingPlays::first_exchange: return ScheduleClass::one_exchange_ending;
-    case content::EndingPlays::both_exchanges: return ScheduleClass::two_exchange_ending;
+    case content::EndingPlays::first_line:
+      return ScheduleClass::one_line_ending;
+    case content::EndingPlays::first_exchange:
+      return ScheduleClass::one_exchange_ending;
+    case content::EndingPlays::both_exchanges:
+      return ScheduleClass::two_exchange_ending;
   }
   return ScheduleClass::one_exchange_ending;
 }

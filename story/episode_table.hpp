@@ -12,10 +12,10 @@ namespace taveru::story {
 std::optional<std::string_view> episode_scene(int nomor);
 
 enum class ScheduleClass {
-  two_exchange,          // choice codes: both exchanges, then the scene waits for a pick
-  one_line_ending,       // only the first exchange's left speaker, then the ending
-  one_exchange_ending,   // the whole first exchange, then the ending
-  two_exchange_ending,   // both exchanges, then the ending
+  two_exchange,         // choice codes: both exchanges, then the scene waits for a pick
+  one_line_ending,      // only the first exchange's left speaker, then the ending
+  one_exchange_ending,  // the whole first exchange, then the ending
+  two_exchange_ending,  // both exchanges, then the ending
 };
 
 struct TimerAt {
@@ -27,7 +27,7 @@ struct Schedule {
   ScheduleClass kind = ScheduleClass::two_exchange;
   std::array<TimerAt, 7> timers{};  // the first `count` are armed at creation
   int count = 0;
-  std::optional<TimerAt> ending;    // timer 10 (loss) or 11 (win) and its frame
+  std::optional<TimerAt> ending;  // timer 10 (loss) or 11 (win) and its frame
 };
 
 inline constexpr int loss_timer = 10;

@@ -22,10 +22,14 @@ std::optional<int> expression_frame(ExpressionTable table, int code) {
   enum Group { start, first, badly, well };
   const Group group = code == 0 ? start : code <= 3 ? first : going_badly(code) ? badly : well;
   switch (table) {
-    case ExpressionTable::a: return std::array{0, 3, 2, code == 32 ? 0 : 3}[group];
-    case ExpressionTable::b: return std::array{3, 0, 1, 3}[group];
-    case ExpressionTable::c: return std::array{0, 0, 1, 3}[group];
-    default: return std::nullopt;
+    case ExpressionTable::a:
+      return std::array{0, 3, 2, code == 32 ? 0 : 3}[group];
+    case ExpressionTable::b:
+      return std::array{3, 0, 1, 3}[group];
+    case ExpressionTable::c:
+      return std::array{0, 0, 1, 3}[group];
+    default:
+      return std::nullopt;
   }
 }
 

@@ -17,7 +17,9 @@ namespace taveru {
 
 namespace {
 
-bool among(int code, std::initializer_list<int> codes) { return std::find(codes.begin(), codes.end(), code) != codes.end(); }
+bool among(int code, std::initializer_list<int> codes) {
+  return std::find(codes.begin(), codes.end(), code) != codes.end();
+}
 
 void show_all(Game& game, std::initializer_list<const char*> types) {
   for (const char* t : types) game.show(t);
@@ -99,7 +101,9 @@ void SceneDirector::on_timer(Game& game, int timer) {
   const int episode = current_episode(game);
   const int code = current_code(game);
   switch (timer) {
-    case 0: game.goto_scene("r_menu"); break;
+    case 0:
+      game.goto_scene("r_menu");
+      break;
     case 1:
       cr_ = 1;
       game.hide("o_cerita");
@@ -114,7 +118,9 @@ void SceneDirector::on_timer(Game& game, int timer) {
       show_all(game, {"text_ku", "o_bicara_R1"});
       game.play_sound(sounds::click);
       break;
-    case 4: hide_all(game, {"text_ku", "o_bicara_L1", "text_org", "o_bicara_R1"}); break;
+    case 4:
+      hide_all(game, {"text_ku", "o_bicara_L1", "text_org", "o_bicara_R1"});
+      break;
     case 5:
       show_all(game, {"text_org2", "o_bicara_L1"});
       game.play_sound(sounds::click);
@@ -143,7 +149,8 @@ void SceneDirector::on_timer(Game& game, int timer) {
       g.pilihan = 0;
       game.goto_scene(timer == story::win_timer ? "r_menang" : "r_game_over");
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -158,8 +165,10 @@ void SceneDirector::on_any_tap_pressed(Game& game, const Tap&) {
   if (globals(game).pilihan != 1) return;
   const int code = current_code(game);
   if (among(code, {0, 2, 22})) game.show("o_petunjuk");
-  if (among(code, {0, 1, 2, 3, 32})) open_choices(game, true);
-  else if (among(code, {21, 22})) open_choices(game, false);
+  if (among(code, {0, 1, 2, 3, 32}))
+    open_choices(game, true);
+  else if (among(code, {21, 22}))
+    open_choices(game, false);
 }
 
 void SceneDirector::on_back_pressed(Game& game) {

@@ -51,11 +51,11 @@ struct StoryMap {
 // Layout metrics, shared with the drawing so sizes and estimates agree.
 namespace map_metrics {
 inline constexpr double margin = 24;
-inline constexpr double header = 84;      // title and legend
-inline constexpr double row = 64;         // one ending per row
+inline constexpr double header = 84;  // title and legend
+inline constexpr double row = 64;     // one ending per row
 inline constexpr double box_w = 230, box_h = 54;
-inline constexpr double gap = 200;        // between columns: trunk, label, arrow
-inline constexpr double trunk = 22;       // from a box's right side to its children's trunk
+inline constexpr double gap = 200;   // between columns: trunk, label, arrow
+inline constexpr double trunk = 22;  // from a box's right side to its children's trunk
 inline constexpr double node_font = 12, label_font = 11, line_gap = 14, label_line_gap = 13;
 // A generous width of one character of a sans-serif font, as a share of its size, so an
 // estimated line is never shorter than the drawn one.

@@ -23,18 +23,23 @@ std::string num(double v) {
 
 const char* kind_class(CodeKind kind) {
   switch (kind) {
-    case CodeKind::winning: return "win";
-    case CodeKind::losing: return "loss";
-    case CodeKind::choice: break;
+    case CodeKind::winning:
+      return "win";
+    case CodeKind::losing:
+      return "loss";
+    case CodeKind::choice:
+      break;
   }
   return "choice";
 }
 
 // One <text> of several lines, the first with its baseline at `y`.
-void lines_text(std::ostream& out, const char* cls, double x, double y, double gap, const std::vector<std::string>& lines) {
+void lines_text(std::ostream& out, const char* cls, double x, double y, double gap,
+                const std::vector<std::string>& lines) {
   out << "<text class=\"" << cls << "\" x=\"" << num(x) << "\" y=\"" << num(y) << "\">";
   for (std::size_t i = 0; i < lines.size(); ++i)
-    out << "<tspan x=\"" << num(x) << "\" dy=\"" << (i == 0 ? "0" : num(gap)) << "\">" << xml_escaped(lines[i]) << "</tspan>";
+    out << "<tspan x=\"" << num(x) << "\" dy=\"" << (i == 0 ? "0" : num(gap)) << "\">" << xml_escaped(lines[i])
+        << "</tspan>";
   out << "</text>\n";
 }
 
@@ -118,12 +123,23 @@ std::string xml_escaped(const std::string& text) {
   out.reserve(text.size());
   for (char c : text) {
     switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\'': out += "&apos;"; break;
-      default: out += c;
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      case '\'':
+        out += "&apos;";
+        break;
+      default:
+        out += c;
     }
   }
   return out;

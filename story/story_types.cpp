@@ -52,9 +52,9 @@ void register_characters(ObjectRegistry& o) {
 }
 
 void register_backgrounds(ObjectRegistry& o) {
-  for (const char* bg : {"bg_kamar", "bg_kota", "bg_taman", "bg_kelas", "bg_kantin", "bg_kuliah_1", "bg_kuliah_2",
-                         "bg_kuliah_3", "bg_kuliah_4", "bg_kuliah_5", "bg_hati_1", "bg_hati_2", "bg_hati_3",
-                         "bg_sukses_1", "bg_sukses_2", "bg_extra"})
+  for (const char* bg :
+       {"bg_kamar", "bg_kota", "bg_taman", "bg_kelas", "bg_kantin", "bg_kuliah_1", "bg_kuliah_2", "bg_kuliah_3",
+        "bg_kuliah_4", "bg_kuliah_5", "bg_hati_1", "bg_hati_2", "bg_hati_3", "bg_sukses_1", "bg_sukses_2", "bg_extra"})
     o.add<Instance>(bg, {.depth = depths::background});
 }
 

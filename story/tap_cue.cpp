@@ -46,7 +46,8 @@ void TapCue::on_draw(Game& game) {
   // tip 16 units right of and 15 above the picture's centre.
   // A balloon low on the screen would push the hand off its bottom edge; it stays on it.
   const double hand_y = std::min(corner_y + 15 * scale + back, bottom_edge - 30);
-  game.draw_list().commands.push_back(SpriteCmd{sprite, 0, corner_x - 16 * scale - back, hand_y, -scale, scale, 0, 1.0});
+  game.draw_list().commands.push_back(
+      SpriteCmd{sprite, 0, corner_x - 16 * scale - back, hand_y, -scale, scale, 0, 1.0});
 }
 
 }  // namespace taveru

@@ -39,10 +39,10 @@ std::string str(const Box& b) {
 // frame's tail leaves the body and ends. Exchange balloons' frames from 12 on are the same
 // twelve with a compact body: 27 units off its top, 20 off its bottom.
 struct BalloonShape {
-  double half_w, above, below;      // the body
-  double pill_near, pill_far;       // the pill's x span from the centre, on its side
-  double pill_top, pill_bottom;     // and its y span
-  double tail;                      // tail length
+  double half_w, above, below;   // the body
+  double pill_near, pill_far;    // the pill's x span from the centre, on its side
+  double pill_top, pill_bottom;  // and its y span
+  double tail;                   // tail length
 };
 constexpr BalloonShape exchange_balloon{150, 80, 66, 17, 147, -68, -38, 24};
 constexpr BalloonShape compact_balloon{150, 53, 46, 17, 147, -68, -38, 24};
@@ -67,14 +67,30 @@ Tail tail_of(const BalloonShape& s, int frame) {
   const double w = 2 * s.half_w, h = s.above + s.below, t = s.tail;
   double bx = 0, by = 0, tx = 0, ty = 0;  // in body units, from the body's top-left corner
   switch (tail_kinds[frame % 12]) {
-    case TailKind::bottom_left: bx = 59, by = h, tx = 6, ty = h + t; break;
-    case TailKind::bottom_right: bx = w - 59, by = h, tx = w - 6, ty = h + t; break;
-    case TailKind::left_side: bx = 0, by = 0.57 * h, tx = -2.2 * t, ty = 0.62 * h; break;
-    case TailKind::right_side: bx = w, by = 0.57 * h, tx = w + 2.2 * t, ty = 0.62 * h; break;
-    case TailKind::down_left: bx = 0.3 * w, by = h, tx = 0.3 * w - 6, ty = h + 1.5 * t; break;
-    case TailKind::down_right: bx = 0.7 * w, by = h, tx = 0.7 * w + 6, ty = h + 1.5 * t; break;
-    case TailKind::top_left: bx = 64, by = 0, tx = 22, ty = -1.8 * t; break;
-    case TailKind::top_right: bx = w - 64, by = 0, tx = w - 22, ty = -1.8 * t; break;
+    case TailKind::bottom_left:
+      bx = 59, by = h, tx = 6, ty = h + t;
+      break;
+    case TailKind::bottom_right:
+      bx = w - 59, by = h, tx = w - 6, ty = h + t;
+      break;
+    case TailKind::left_side:
+      bx = 0, by = 0.57 * h, tx = -2.2 * t, ty = 0.62 * h;
+      break;
+    case TailKind::right_side:
+      bx = w, by = 0.57 * h, tx = w + 2.2 * t, ty = 0.62 * h;
+      break;
+    case TailKind::down_left:
+      bx = 0.3 * w, by = h, tx = 0.3 * w - 6, ty = h + 1.5 * t;
+      break;
+    case TailKind::down_right:
+      bx = 0.7 * w, by = h, tx = 0.7 * w + 6, ty = h + 1.5 * t;
+      break;
+    case TailKind::top_left:
+      bx = 64, by = 0, tx = 22, ty = -1.8 * t;
+      break;
+    case TailKind::top_right:
+      bx = w - 64, by = 0, tx = w - 22, ty = -1.8 * t;
+      break;
   }
   return {bx - s.half_w, by - s.above, tx - s.half_w, ty - s.above};
 }
@@ -115,8 +131,7 @@ Box face_of(const Placement& p, const std::string& picture) {
 }
 
 bool is_figure(const Placement& p) {
-  return p.type.starts_with("o_") && !p.type.starts_with("o_bicara") && p.type != "o_cerita" &&
-         p.type != "o_petunjuk";
+  return p.type.starts_with("o_") && !p.type.starts_with("o_bicara") && p.type != "o_cerita" && p.type != "o_petunjuk";
 }
 
 // Who speaks from each balloon, episode by episode: the figures of the two exchanges, and
@@ -126,10 +141,10 @@ struct Speakers {
   const char* right;
 };
 constexpr Speakers who[15] = {
-    {"o_mama", "o_untile"},     {"o_ojek", "o_untile"},  {"o_untile", "o_putri"}, {"o_pakguru", "o_untile"},
-    {"o_untile", "o_putri"},    {"o_untile2", "o_anto"}, {"o_dinda", "o_untile2"}, {"o_untile2", "o_dimas"},
-    {"o_untile2", "o_ayu"},     {"o_untile2", "o_putri"}, {"o_untile2", "o_putri"}, {"o_untile2", "o_putri"},
-    {"o_untile2", "o_putri"},   {"o_untile2", "o_putri"}, {"o_untile2", "o_bos"},
+    {"o_mama", "o_untile"},   {"o_ojek", "o_untile"},   {"o_untile", "o_putri"},  {"o_pakguru", "o_untile"},
+    {"o_untile", "o_putri"},  {"o_untile2", "o_anto"},  {"o_dinda", "o_untile2"}, {"o_untile2", "o_dimas"},
+    {"o_untile2", "o_ayu"},   {"o_untile2", "o_putri"}, {"o_untile2", "o_putri"}, {"o_untile2", "o_putri"},
+    {"o_untile2", "o_putri"}, {"o_untile2", "o_putri"}, {"o_untile2", "o_bos"},
 };
 
 // The first figure whose box the tail's line meets, walking out from its tip.
@@ -153,7 +168,8 @@ struct Scene {
 
 std::vector<Scene> episode_scenes() {
   std::vector<Scene> out;
-  for (int e = 1; e <= content::episode_count; ++e) out.push_back({e, real_game_data().scenes.find(*story::episode_scene(e))});
+  for (int e = 1; e <= content::episode_count; ++e)
+    out.push_back({e, real_game_data().scenes.find(*story::episode_scene(e))});
   return out;
 }
 
@@ -200,8 +216,8 @@ TEST(BalloonLayout, LinesAndTagsInsideTheirBalloons) {
                                    place.line_y, e.text);
     const double lh = fonts.line_height("font_agency_16");
     for (const auto& l : lines.lines)
-      EXPECT_TRUE(room.holds({l.x, l.y, l.x + l.width, l.y + lh})) << where << " line at " << l.x << "," << l.y
-                                                                     << " outside " << str(room);
+      EXPECT_TRUE(room.holds({l.x, l.y, l.x + l.width, l.y + lh}))
+          << where << " line at " << l.x << "," << l.y << " outside " << str(room);
     // The tag on its pill: the pill's side is the frame's, mirrored with the balloon.
     const bool pill_left = (static_cast<int>(b->frame) % 2 == 0) == (b->xscale > 0);
     const double near = b->x + (pill_left ? -shape.pill_near : shape.pill_near);
@@ -227,8 +243,8 @@ TEST(BalloonLayout, NothingThatComesUpCoversAFaceOrABalloonShownWithIt) {
         if (!is_figure(p) && !p.type.starts_with("omw_")) continue;
         for (const std::string& picture : pictures_of(p)) {
           EXPECT_FALSE(box.overlaps(face_of(p, picture), 4))
-              << "episode " << episode << ": " << type << " " << str(box) << " covers the face of " << p.type
-              << " in " << picture << " " << str(face_of(p, picture));
+              << "episode " << episode << ": " << type << " " << str(box) << " covers the face of " << p.type << " in "
+              << picture << " " << str(face_of(p, picture));
         }
       }
     }

@@ -55,7 +55,10 @@ TEST(BonusHost, BackKeyLeavesEveryBonusGameForTheMenuAtOnce) {
   for (const char* scene : {"r_tic", "r_perang", "r_balap", "r_chat", "r_yutup"}) {
     TempDir dir;
     GameHarness h(dir.path());
-    open_bonus(h, scene, [](Globals& g) { g.cara = 1; g.chat = g.respon = g.yutup = 1; });
+    open_bonus(h, scene, [](Globals& g) {
+      g.cara = 1;
+      g.chat = g.respon = g.yutup = 1;
+    });
     run_to_frame(h, 5);  // before the teacher is shown
     h.step(1, key(KeyEvent::back_down));
     EXPECT_EQ(h.game->scene_name(), scene) << "it leaves on the release";

@@ -29,7 +29,8 @@ struct Session {
   long count_from(int frame, std::initializer_list<std::string> parts) const {
     return std::count_if(out.begin(), out.end(), [&](const std::string& l) {
       if (frame > 0 && std::atoi(l.c_str()) < frame) return false;
-      return std::all_of(parts.begin(), parts.end(), [&](const std::string& p) { return l.find(p) != std::string::npos; });
+      return std::all_of(parts.begin(), parts.end(),
+                         [&](const std::string& p) { return l.find(p) != std::string::npos; });
     });
   }
 };
@@ -40,8 +41,9 @@ Session run_replay(const std::string& replay, int frames, std::initializer_list<
   TempDir dir;
   std::ofstream(dir.path() / "vn.ini") << "[score]\nhighscore=16\n";
   std::ofstream(dir.path() / "session.txt") << replay;
-  std::vector<std::string> args = {"--headless", "--data-dir", dir.path().string(), "--replay",
-                                   (dir.path() / "session.txt").string(), "--frames", std::to_string(frames)};
+  std::vector<std::string> args = {
+      "--headless", "--data-dir",          dir.path().string(), "--replay", (dir.path() / "session.txt").string(),
+      "--frames",   std::to_string(frames)};
   args.insert(args.end(), options);
   std::ostringstream out, err;
   Session s;
@@ -87,9 +89,9 @@ std::string global(const Session& s, const std::string& name) {
 std::string at(int frame, const std::string& event) { return std::to_string(game_opens + frame) + " " + event; }
 
 TEST(BonusSessions, TicTacToeWonRestartedAndLeft) {
-  const std::vector<std::pair<int, std::string>> moves = {
-      {5, "tap @a11"}, {8, "tap @b1"}, {11, "tap @a22"}, {14, "tap @b2"}, {17, "tap @a33"},  // X takes row a
-      {30, "tap @restart"}, {70, "tap @c3"}, {80, "back"}};
+  const std::vector<std::pair<int, std::string>> moves = {{5, "tap @a11"},      {8, "tap @b1"},   {11, "tap @a22"},
+                                                          {14, "tap @b2"},      {17, "tap @a33"},  // X takes row a
+                                                          {30, "tap @restart"}, {70, "tap @c3"},  {80, "back"}};
   const Session won = play(1, "o_bonus_1", moves, 25, {"--dump-instances"});
   ASSERT_EQ(won.code, 0) << won.err;
   EXPECT_EQ(won.count({"\"type\":\"o_menang\"", "\"shown\":true"}), 1);
@@ -110,13 +112,19 @@ TEST(BonusSessions, TicTacToeWonRestartedAndLeft) {
 
 TEST(BonusSessions, PaperWarPlacedFoughtRestartedAndLeft) {
   const std::vector<std::pair<int, std::string>> moves = {
-      {3, "tap 300 300"}, {5, "tap 300 420"}, {7, "tap 700 200"},  // two red soldiers, one blue
+      {3, "tap 300 300"},
+      {5, "tap 300 420"},
+      {7, "tap 700 200"},  // two red soldiers, one blue
       {10, "tap @o_mulai_pertempuran"},
       // Two fingers in one frame: the first fires, the second meets the lock. The jump takes
       // its side from the finger that moved last, the first one.
-      {20, "press 700 300 1"}, {20, "press 350 200 2"}, {21, "release 350 200 2"}, {22, "release 700 300 1"},
+      {20, "press 700 300 1"},
+      {20, "press 350 200 2"},
+      {21, "release 350 200 2"},
+      {22, "release 700 300 1"},
       {40, "tap 300 200"},  // red fires back at the blue soldier
-      {60, "tap @o_ulang_pertempuran"}, {80, "back"}};
+      {60, "tap @o_ulang_pertempuran"},
+      {80, "back"}};
   const Session fought = play(2, "o_bonus_2", moves, 55, {"--dump-instances"});
   ASSERT_EQ(fought.code, 0) << fought.err;
   EXPECT_EQ(fought.count({"\"type\":\"o_tentara_2\""}), 1);
@@ -137,10 +145,10 @@ TEST(BonusSessions, PaperWarPlacedFoughtRestartedAndLeft) {
 
 TEST(BonusSessions, PenRaceTwoPlayersFlickAtOnceSwitchArenaAndLeave) {
   const std::vector<std::pair<int, std::string>> moves = {
-      {5, "press @o_sidik1 1"}, {5, "press @o_sidik2 2"},  // both players aim at once
-      {10, "release @o_sidik2 2"},                         // pen 2 after five turns: 100 degrees
-      {14, "release @o_sidik1 1"},                         // pen 1 after nine: 180 degrees
-      {40, "tap @o_gantiarena"}, {60, "back"}};
+      {5, "press @o_sidik1 1"},    {5, "press @o_sidik2 2"},  // both players aim at once
+      {10, "release @o_sidik2 2"},                            // pen 2 after five turns: 100 degrees
+      {14, "release @o_sidik1 1"},                            // pen 1 after nine: 180 degrees
+      {40, "tap @o_gantiarena"},   {60, "back"}};
   const Session flicked = play(3, "o_bonus_3", moves, 30, {"--dump-instances"});
   ASSERT_EQ(flicked.code, 0) << flicked.err;
   EXPECT_EQ(flicked.count({"{\"type\":\"o_arah\",\"x\":175,\"y\":145,", "\"rotation\":180"}), 1);
@@ -166,7 +174,8 @@ TEST(BonusSessions, PenRaceTwoPlayersFlickAtOnceSwitchArenaAndLeave) {
 // after the last key.
 int tap_keys(std::ostringstream& replay, int at, const std::string& text) {
   for (char c : text) {
-    replay << at << " tap @" << (c == ' ' ? std::string("s_spasi") : std::string("s_") + char(c - 'A' + 'a') + char(c - 'A' + 'a'))
+    replay << at << " tap @"
+           << (c == ' ' ? std::string("s_spasi") : std::string("s_") + char(c - 'A' + 'a') + char(c - 'A' + 'a'))
            << '\n';
     at += 2;
   }
@@ -178,7 +187,8 @@ TEST(BonusSessions, RiddleChatEveryRiddleRightOnceOneWrongAndRoundAgain) {
   const Session content = run_replay("", 1, {"--dump-content"});
   std::vector<std::string> answers;
   for (int riddle = 1; riddle <= 11; ++riddle) {
-    const std::string key = "{\"bonus\":\"riddle\",\"number\":" + std::to_string(riddle) + ",\"slot\":\"answer\",\"text\":\"";
+    const std::string key =
+        "{\"bonus\":\"riddle\",\"number\":" + std::to_string(riddle) + ",\"slot\":\"answer\",\"text\":\"";
     for (const std::string& line : content.out)
       if (line.starts_with(key)) answers.push_back(line.substr(key.size(), line.size() - key.size() - 2));
   }
@@ -222,14 +232,15 @@ TEST(BonusSessions, NumberLockAllFiveStagesOneWrongTryThenRoundAgainAndSpaceRest
     int at = start + 60;
     if (stage == 3) replay << (at += 2) << " tap @o_soalangka\n";
     int shown[3] = {0, 0, 0};  // a stage starts at 0 0 0
-    if (stage == 2) {  // a wrong try: the hand goes back and the dials are free again at 350
+    if (stage == 2) {          // a wrong try: the hand goes back and the dials are free again at 350
       replay << at << " tap @key1\n" << at + 2 << " tap @o_oke\n";
       shown[0] = 1;
       at += 3 + 350;
     }
     for (int dial = 1; dial <= 3; ++dial) {
       const int digit = std::stoi(global(now, "jawaban_" + std::to_string(dial)));
-      for (int i = 0; i < (digit - shown[dial - 1] + 10) % 10; ++i, at += 2) replay << at << " tap @key" << dial << '\n';
+      for (int i = 0; i < (digit - shown[dial - 1] + 10) % 10; ++i, at += 2)
+        replay << at << " tap @key" << dial << '\n';
     }
     replay << at << " tap @o_oke\n";
     start = at + 1 + 360 + 2;  // the way on runs 360 frames from the release; the relay takes one

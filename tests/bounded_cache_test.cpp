@@ -1,13 +1,13 @@
 // The bounded cache: the oldest entry goes first, by count and by weight, the newest always
 // stays, and values that own something let go of it exactly once when their entry leaves.
+#include "engine/bounded_cache.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "engine/bounded_cache.hpp"
 
 namespace taveru::testing {
 namespace {
@@ -55,12 +55,22 @@ TEST(BoundedCache, StaysWithinItsCountAndWeightButKeepsTheNewestHoweverHeavy) {
       {"exactly at the bound: all stay", 10, 10, {put('a', 5), put('b', 5)}, "ab", 10},
       {"a lookup saves an entry", 10, 10, {put('a', 3), put('b', 3), put('c', 3), use('a'), put('d', 3)}, "acd", 9},
       {"a peek saves nothing", 10, 10, {put('a', 3), put('b', 3), put('c', 3), peek('a'), put('d', 3)}, "bcd", 9},
-      {"a heavy newcomer drops as many as it takes", 10, 10, {put('a', 3), put('b', 3), put('c', 3), put('d', 8)}, "d", 8},
+      {"a heavy newcomer drops as many as it takes",
+       10,
+       10,
+       {put('a', 3), put('b', 3), put('c', 3), put('d', 8)},
+       "d",
+       8},
       {"the newest stays, however heavy", 10, 10, {put('a', 3), put('b', 3), put('c', 20)}, "c", 20},
       {"a heavy newest goes once it is not the newest", 10, 10, {put('a', 20), put('b', 1)}, "b", 1},
       {"the count bounds light entries", 2, 10, {put('a', 1), put('b', 1), put('c', 1)}, "bc", 2},
       {"the count bounds weightless entries", 3, 0, {put('a', 0), put('b', 0), put('c', 0), put('d', 0)}, "bcd", 0},
-      {"unbounded weight: only the count", 2, BoundedCache<int>::unbounded, {put('a', 1000), put('b', 1000)}, "ab", 2000},
+      {"unbounded weight: only the count",
+       2,
+       BoundedCache<int>::unbounded,
+       {put('a', 1000), put('b', 1000)},
+       "ab",
+       2000},
       {"clearing forgets the weight", 10, 10, {put('a', 9), wipe, put('b', 9), put('c', 1)}, "bc", 10},
   };
   for (const Case& c : cases) {
@@ -102,12 +112,9 @@ TEST(BoundedCache, TrimsToAWeightByDroppingTheOldestButNotTheNewestKept) {
   };
   // Entries a, b, c, d of weight 3 each (12), used in that order.
   const Case cases[] = {
-      {"already within", 12, 0, "abcd"},
-      {"just under drops the oldest", 11, 0, "bcd"},
-      {"room for two", 6, 0, "cd"},
-      {"nothing left", 0, 0, ""},
-      {"the newest kept stay", 0, 2, "cd"},
-      {"keeping more than there are drops none", 0, 9, "abcd"},
+      {"already within", 12, 0, "abcd"},    {"just under drops the oldest", 11, 0, "bcd"},
+      {"room for two", 6, 0, "cd"},         {"nothing left", 0, 0, ""},
+      {"the newest kept stay", 0, 2, "cd"}, {"keeping more than there are drops none", 0, 9, "abcd"},
   };
   for (const Case& c : cases) {
     BoundedCache<int> cache(10);

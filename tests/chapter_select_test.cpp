@@ -1,5 +1,7 @@
 // Chapter select: welcome, chapter rows, locks and their messages, episode buttons, the
 // curtain; and the result screens.
+#include "progress/chapter_select.hpp"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -7,9 +9,8 @@
 
 #include "platform/ini_file.hpp"
 #include "progress/bonus_button.hpp"
-#include "progress/welcome_text.hpp"
-#include "progress/chapter_select.hpp"
 #include "progress/episode_button.hpp"
+#include "progress/welcome_text.hpp"
 #include "story_test_support.hpp"
 
 namespace taveru::testing {
@@ -83,8 +84,8 @@ TEST(ChapterSelect, BonusLocksAndTheirMessages) {
     double high;
     bool locked;
   };
-  const Case cases[] = {{2, 2, 5, true},   {2, 2, 6, false},  {3, 3, 10, true}, {3, 3, 11, false},
-                        {4, 5, 15, true},  {4, 5, 16, false}, {4, 4, 1, false}, {1, 1, 1, false}};
+  const Case cases[] = {{2, 2, 5, true},  {2, 2, 6, false},  {3, 3, 10, true}, {3, 3, 11, false},
+                        {4, 5, 15, true}, {4, 5, 16, false}, {4, 4, 1, false}, {1, 1, 1, false}};
   const char* scenes[] = {"", "r_tic", "r_perang", "r_balap", "r_chat", "r_yutup"};
   for (const auto& c : cases) {
     TempDir dir;
@@ -129,7 +130,7 @@ TEST(ChapterSelect, TheLockMessageHoldsTheScreenUntilItsOkOrTheBackKey) {
   EXPECT_FALSE(h.game->pending_scene());
   EXPECT_EQ(h.g().level_4, 1);
   EXPECT_EQ(h.game->first("o_tirai")->frame, 0);  // the back key did not close the curtain
-  h.step(1, key(KeyEvent::back_up));  // closes the box, and only the box
+  h.step(1, key(KeyEvent::back_up));              // closes the box, and only the box
   EXPECT_EQ(h.game->message_boxes().size(), 0u);
   h.step(30);
   EXPECT_EQ(h.game->scene_name(), "r_level");
@@ -238,7 +239,7 @@ TEST(EpisodeButtons, OpenLockedAndTheLastTapDecides) {
   ASSERT_TRUE(h.tap("A1"));
   h.step(5);
   ASSERT_TRUE(h.tap("A2"));  // a second tap while A1's switch is pending takes over
-  h.step(13);  // A1's 15 frames have passed: it was called off
+  h.step(13);                // A1's 15 frames have passed: it was called off
   EXPECT_EQ(h.game->scene_name(), "r_level");
   h.step(1);
   EXPECT_EQ(h.game->scene_name(), "r_kota");
@@ -348,7 +349,8 @@ TEST(ResultScreens, TheWayBackIsToldOnceTheTitleStandsWhole) {
     const char* says;
     const char* never;
   };
-  for (const Case c : {Case{false, "Kembali (Esc)", "gestur"}, Case{true, "pojok kiri atas atau pakai gestur kembali", "Esc"}})
+  for (const Case c :
+       {Case{false, "Kembali (Esc)", "gestur"}, Case{true, "pojok kiri atas atau pakai gestur kembali", "Esc"}})
     for (const auto& [scene, complete] : {std::pair{"r_game_over", 10}, std::pair{"r_menang", 46}}) {
       TempDir dir;
       GameHarness h(dir.path());

@@ -1,7 +1,8 @@
 // The choice tree, the pick rule and the transit, on the real game.
+#include "story/choice_tree.hpp"
+
 #include <gtest/gtest.h>
 
-#include "story/choice_tree.hpp"
 #include "content/episode_staging.hpp"
 #include "story/episode_table.hpp"
 #include "story/pick.hpp"
@@ -25,7 +26,7 @@ TEST(ChoiceTree, PickRuleOverEveryCodeAndDepth) {
       }
     }
   }
-  EXPECT_EQ(story::apply_pick(0, 0, 1), 1);  // A at the start gives 1, not 11
+  EXPECT_EQ(story::apply_pick(0, 0, 1), 1);   // A at the start gives 1, not 11
   EXPECT_FALSE(story::apply_pick(14, 2, 1));  // a digit that is no pick
   EXPECT_FALSE(story::apply_pick(1, 1, 4));
 }

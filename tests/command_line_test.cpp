@@ -6,8 +6,8 @@
 
 #include "app/replay.hpp"
 #include "app/runner.hpp"
-#include "program_run.hpp"
 #include "platform/ini_file.hpp"
+#include "program_run.hpp"
 #include "test_world.hpp"
 
 namespace taveru::testing {
@@ -64,7 +64,8 @@ TEST(CommandLine, FreshRunTracesTheMenuFirstAndLeavesAnEmptyProgressFile) {
 TEST(CommandLine, SavedProgressIsTracedOnFrameOneAndDumpedAsGlobals) {
   TempDir dir;
   std::ofstream(dir.path() / "vn.ini") << "[score]\nhighscore=5\n";
-  const Outcome r = invoke({"--headless", "--frames", "3", "--trace", "--dump-globals", "--data-dir", dir.path().string()});
+  const Outcome r =
+      invoke({"--headless", "--frames", "3", "--trace", "--dump-globals", "--data-dir", dir.path().string()});
   ASSERT_EQ(r.code, 0) << r.err;
   const auto out = lines(r.out);
   EXPECT_NE(std::find(out.begin(), out.end(), "1 save highscore=5"), out.end());
@@ -100,8 +101,8 @@ TEST(CommandLine, CheckContentSaysInOneLineWhatItCheckedOrListsEveryProblem) {
 TEST(CommandLine, ScreenshotIsARealPng) {
   TempDir dir;
   const auto png = dir.path() / "menu.png";
-  const Outcome r = invoke({"--headless", "--frames", "3", "--screenshot", "2:" + png.string(), "--data-dir",
-                     dir.path().string()});
+  const Outcome r =
+      invoke({"--headless", "--frames", "3", "--screenshot", "2:" + png.string(), "--data-dir", dir.path().string()});
   ASSERT_EQ(r.code, 0) << r.err;
   const auto bytes = read_file(png);
   ASSERT_TRUE(bytes);
@@ -112,11 +113,10 @@ class Target : public Instance {
  public:
   void on_tap_pressed(Game& g, const Tap& t) override {
     static_cast<LogState&>(g.state()).log.push_back(std::to_string(g.frame()) + " pressed at " +
-                                                     std::to_string(static_cast<int>(t.x)));
+                                                    std::to_string(static_cast<int>(t.x)));
   }
   void on_tap_released(Game& g, const Tap& t) override {
-    static_cast<LogState&>(g.state()).log.push_back(std::to_string(g.frame()) + " released id " +
-                                                     std::to_string(t.id));
+    static_cast<LogState&>(g.state()).log.push_back(std::to_string(g.frame()) + " released id " + std::to_string(t.id));
   }
 };
 

@@ -32,8 +32,9 @@ TEST(ContentFit, LabelsFitTheirButtonsAndLinesTheirBalloons) {
       const auto side = (e.slot == Slot::text_ku || e.slot == Slot::text_ku2 || e.slot == Slot::text_kanan)
                             ? SpeakerSide::right
                             : SpeakerSide::left;
-      const double wrap = e.slot == Slot::text_kanan ? 280 : e.slot == Slot::text_kiri ? 250
-                                                                                        : speaker_placement(side, e.episode, 0, 0)->wrap;
+      const double wrap = e.slot == Slot::text_kanan  ? 280
+                          : e.slot == Slot::text_kiri ? 250
+                                                      : speaker_placement(side, e.episode, 0, 0)->wrap;
       const auto cmd = layout_text(fonts, {"font_agency_16", colors::white, HAlign::center, wrap}, 0, 0, e.text);
       EXPECT_LE(static_cast<double>(cmd.lines.size()) * line_height, balloon_text_height) << where;
       for (const auto& l : cmd.lines) EXPECT_LE(l.width, balloon_text_width) << where;

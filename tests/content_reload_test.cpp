@@ -1,11 +1,12 @@
 // Live reload on the headless backend: a running scene takes fixed texts from its next
 // frame, keeps its old texts when a file breaks a rule, and never loses its place.
+#include "app/content_reload.hpp"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 
-#include "app/content_reload.hpp"
 #include "app/game_data.hpp"
 #include "app/warp.hpp"
 #include "platform/sdl/sdl_fonts.hpp"
@@ -137,12 +138,12 @@ TEST(ContentReload, TypewriterKeepsItsPlaceInTheNewText) {
     int frames;  // steps taken with the old text
     std::string new_text, after_reload, next_frame;
   } cases[] = {
-      {"abcdef", 4, "uvwxyz", "uvw", "uvwx"},                          // under way
-      {"abcdef", 9, "uv", "uv", "uv"},                                 // done, and the new text shorter
-      {"abc", 9, "uvwxy", "uvw", "uvwx"},                              // done, and the new text longer
+      {"abcdef", 4, "uvwxyz", "uvw", "uvwx"},                                        // under way
+      {"abcdef", 9, "uv", "uv", "uv"},                                               // done, and the new text shorter
+      {"abc", 9, "uvwxy", "uvw", "uvwx"},                                            // done, and the new text longer
       {"abcdef", 4, "\u00e9\u2026#\u00fc", "\u00e9\u2026#", "\u00e9\u2026#\u00fc"},  // characters, not bytes
-      {"abcdef", 1, "uvw", "", "u"},                                   // its empty first frame has been
-      {"", 0, "uvw", "", ""},                                          // not stepped yet: still an empty frame
+      {"abcdef", 1, "uvw", "", "u"},                                                 // its empty first frame has been
+      {"", 0, "uvw", "", ""},  // not stepped yet: still an empty frame
       {"abcdef", 0, "uvw", "", ""},
   };
   for (const auto& c : cases) {

@@ -1,12 +1,12 @@
 // Content table, loader and rule checks: lookups, the rules against one broken fixture per
 // kind of fault, the JSON dump, and the real episode files.
+#include <gtest/gtest.h>
+
 #include <array>
 #include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "content/content_checks.hpp"
 #include "content/content_dump.hpp"
@@ -46,10 +46,9 @@ TEST(ContentTable, FindsLoadedTextsAndNothingOutsideThem) {
     Slot slot;
   };
   const Miss misses[] = {
-      {0, 0, Slot::narration},    {16, 0, Slot::narration},  {-1, 0, Slot::narration},
-      {1, 4, Slot::narration},    {1, 99, Slot::narration},  {1, 1000, Slot::narration},
-      {1, -1, Slot::narration},   {1, 11, Slot::text_ku},    {1, 0, Slot::text_kiri},
-      {2, 0, Slot::narration},    {1, 0, static_cast<Slot>(10)},
+      {0, 0, Slot::narration},  {16, 0, Slot::narration},   {-1, 0, Slot::narration},      {1, 4, Slot::narration},
+      {1, 99, Slot::narration}, {1, 1000, Slot::narration}, {1, -1, Slot::narration},      {1, 11, Slot::text_ku},
+      {1, 0, Slot::text_kiri},  {2, 0, Slot::narration},    {1, 0, static_cast<Slot>(10)},
   };
   for (const Miss& m : misses) {
     EXPECT_EQ(table.find(m.episode, m.code, m.slot), nullptr)
@@ -138,37 +137,40 @@ TEST_P(ContentFault, ReportsExactlyThisViolation) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fixtures, ContentFault,
-    testing::Values(
-        FaultCase{"parse_error", {}, "ep01.toml", "line 8", "TOML parse error"},
-        FaultCase{"invalid_utf8", {}, "ep01.toml", "line 9", "invalid UTF-8"},
-        FaultCase{"unknown_top_key", {1}, "ep01.toml", "judul", "unknown top-level key"},
-        FaultCase{"episode_missing", {}, "ep01.toml", "episode", "missing"},
-        FaultCase{"episode_out_of_range", {}, "ep01.toml", "episode", "from 1 to 15"},
-        FaultCase{"episode_as_text", {}, "ep01.toml", "episode", "from 1 to 15"},
-        FaultCase{"episode_name_mismatch", {1}, "ep02.toml", "episode", "file name says 2"},
-        FaultCase{"duplicate_episode", {1}, "ep01b.toml", "episode", "already given by ep01.toml"},
-        FaultCase{"valid", {1, 2, 3, 4, 13}, "valid", "episode 2", "missing"},
-        FaultCase{"not_a_string", {1}, "ep01.toml", "scene.2.pil_a", "must be a string"},
-        FaultCase{"unknown_code", {1}, "ep01.toml", "scene.4", "unknown code"},
-        FaultCase{"unknown_slot", {1}, "ep01.toml", "scene.0.text_kamu", "unknown slot"},
-        FaultCase{"empty_text", {1}, "ep01.toml", "scene.21.text_org2", "empty text"},
-        FaultCase{"missing_entry", {1}, "ep01.toml", "scene.32.pil_c", "missing"},
-        FaultCase{"extra_entry", {1}, "ep01.toml", "scene.11.text_ku", "must not exist here"},
-        FaultCase{"too_long", {1}, "ep01.toml", "scene.3.narration", "length 121 not in 11..120"},
-        FaultCase{"too_short", {1}, "ep01.toml", "scene.22.pil_b", "length 3 not in 4..39"},
-        FaultCase{"apostrophe", {1}, "ep01.toml", "scene.1.text_org", "characters not allowed: '"},
-        FaultCase{"accented_letter", {1}, "ep01.toml", "scene.2.text_ku", "characters not allowed: U+00E9"},
-        FaultCase{"stray_spaces", {1}, "ep01.toml", "scene.31.text_org", "stray spaces"},
-        FaultCase{"hash_not_allowed", {1}, "ep01.toml", "scene.1.narration", "'#' not allowed here"},
-        FaultCase{"hash_note_single", {1}, "ep01.toml", "scene.11.narration", "exactly one '##'"},
-        FaultCase{"hash_line_double", {3}, "ep03.toml", "scene.211.narration", "exactly one single '#'"},
-        FaultCase{"three_dots", {1}, "ep01.toml", "scene.23.text_org", "three dots"},
-        FaultCase{"label_full_stop", {1}, "ep01.toml", "scene.22.pil_b", "without a full stop"},
-        FaultCase{"ellipsis_outside", {1}, "ep01.toml", "scene.0.text_ku", "ellipsis only in"},
-        FaultCase{"ellipsis_twice", {13}, "ep13.toml", "scene.*.text_org",
-                  "exactly one entry of this slot in episode 13 (found 2)"},
-        FaultCase{"side_remark_differs", {4}, "ep04.toml", "scene.31.text_kiri", "repeat the remark at code 23"},
-        FaultCase{"side_remark_repeated", {4}, "ep04.toml", "scene.222.text_kanan", "its own remark"}),
+    testing::Values(FaultCase{"parse_error", {}, "ep01.toml", "line 8", "TOML parse error"},
+                    FaultCase{"invalid_utf8", {}, "ep01.toml", "line 9", "invalid UTF-8"},
+                    FaultCase{"unknown_top_key", {1}, "ep01.toml", "judul", "unknown top-level key"},
+                    FaultCase{"episode_missing", {}, "ep01.toml", "episode", "missing"},
+                    FaultCase{"episode_out_of_range", {}, "ep01.toml", "episode", "from 1 to 15"},
+                    FaultCase{"episode_as_text", {}, "ep01.toml", "episode", "from 1 to 15"},
+                    FaultCase{"episode_name_mismatch", {1}, "ep02.toml", "episode", "file name says 2"},
+                    FaultCase{"duplicate_episode", {1}, "ep01b.toml", "episode", "already given by ep01.toml"},
+                    FaultCase{"valid", {1, 2, 3, 4, 13}, "valid", "episode 2", "missing"},
+                    FaultCase{"not_a_string", {1}, "ep01.toml", "scene.2.pil_a", "must be a string"},
+                    FaultCase{"unknown_code", {1}, "ep01.toml", "scene.4", "unknown code"},
+                    FaultCase{"unknown_slot", {1}, "ep01.toml", "scene.0.text_kamu", "unknown slot"},
+                    FaultCase{"empty_text", {1}, "ep01.toml", "scene.21.text_org2", "empty text"},
+                    FaultCase{"missing_entry", {1}, "ep01.toml", "scene.32.pil_c", "missing"},
+                    FaultCase{"extra_entry", {1}, "ep01.toml", "scene.11.text_ku", "must not exist here"},
+                    FaultCase{"too_long", {1}, "ep01.toml", "scene.3.narration", "length 121 not in 11..120"},
+                    FaultCase{"too_short", {1}, "ep01.toml", "scene.22.pil_b", "length 3 not in 4..39"},
+                    FaultCase{"apostrophe", {1}, "ep01.toml", "scene.1.text_org", "characters not allowed: '"},
+                    FaultCase{"accented_letter", {1}, "ep01.toml", "scene.2.text_ku", "characters not allowed: U+00E9"},
+                    FaultCase{"stray_spaces", {1}, "ep01.toml", "scene.31.text_org", "stray spaces"},
+                    FaultCase{"hash_not_allowed", {1}, "ep01.toml", "scene.1.narration", "'#' not allowed here"},
+                    FaultCase{"hash_note_single", {1}, "ep01.toml", "scene.11.narration", "exactly one '##'"},
+                    FaultCase{"hash_line_double", {3}, "ep03.toml", "scene.211.narration", "exactly one single '#'"},
+                    FaultCase{"three_dots", {1}, "ep01.toml", "scene.23.text_org", "three dots"},
+                    FaultCase{"label_full_stop", {1}, "ep01.toml", "scene.22.pil_b", "without a full stop"},
+                    FaultCase{"ellipsis_outside", {1}, "ep01.toml", "scene.0.text_ku", "ellipsis only in"},
+                    FaultCase{"ellipsis_twice",
+                              {13},
+                              "ep13.toml",
+                              "scene.*.text_org",
+                              "exactly one entry of this slot in episode 13 (found 2)"},
+                    FaultCase{
+                        "side_remark_differs", {4}, "ep04.toml", "scene.31.text_kiri", "repeat the remark at code 23"},
+                    FaultCase{"side_remark_repeated", {4}, "ep04.toml", "scene.222.text_kanan", "its own remark"}),
     [](const testing::TestParamInfo<FaultCase>& info) {
       return std::string(info.param.folder) + (info.param.required.size() > 1 ? "_with_episode_2" : "");
     });

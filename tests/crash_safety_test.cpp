@@ -1,9 +1,8 @@
 // Crash safety of the progress file: the real program wins an episode and is killed with
 // SIGKILL at random moments around its save, a hundred times. Whatever the moment, vn.ini
 // holds the old or the new content, whole, and the next start leaves no temporary behind.
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -74,7 +73,8 @@ Found trial(int delay_us, std::string& problem) {
   std::ofstream(dir.path() / "vn.ini", std::ios::binary) << old_text;
   std::ofstream(dir.path() / "win.txt") << winning_replay();
   int out = -1;
-  const pid_t pid = start_game(dir.path(), {"--trace", "--replay", (dir.path() / "win.txt").string(), "--frames", "2700"}, out);
+  const pid_t pid =
+      start_game(dir.path(), {"--trace", "--replay", (dir.path() / "win.txt").string(), "--frames", "2700"}, out);
   if (pid < 0) {
     problem = "the game did not start";
     return Found::broken;
@@ -93,7 +93,9 @@ Found trial(int delay_us, std::string& problem) {
   std::fclose(trace);
 
   const std::string after_kill = slurp(dir.path() / "vn.ini");
-  const Found found = after_kill == old_text ? Found::old_content : after_kill == new_text ? Found::new_content : Found::broken;
+  const Found found = after_kill == old_text   ? Found::old_content
+                      : after_kill == new_text ? Found::new_content
+                                               : Found::broken;
   if (found == Found::broken) problem = "after the kill vn.ini held: " + after_kill;
 
   int again_out = -1;
@@ -124,7 +126,8 @@ TEST(CrashSafety, AKillAroundTheSaveLeavesTheOldOrTheNewFileWhole) {
         std::lock_guard<std::mutex> guard(lock);
         if (found == Found::old_content) ++olds;
         if (found == Found::new_content) ++news;
-        if (!problem.empty()) problems.push_back("delay " + std::to_string(delays[static_cast<std::size_t>(t)]) + " us: " + problem);
+        if (!problem.empty())
+          problems.push_back("delay " + std::to_string(delays[static_cast<std::size_t>(t)]) + " us: " + problem);
       }
     });
   }

@@ -1,11 +1,12 @@
 // Damage between draw lists: where a frame paints differently from the one before. A box
 // too small leaves stale pixels on the page; these catch that, and needless repainting of
 // what stayed.
+#include "engine/draw_damage.hpp"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "engine/draw_damage.hpp"
 #include "engine/random.hpp"
 #include "test_world.hpp"
 
@@ -31,7 +32,8 @@ SpriteCmd bar(double x, double y) {
 }
 
 bool inside(const Box& outer, const Box& inner) {
-  return outer.left <= inner.left && outer.top <= inner.top && outer.right >= inner.right && outer.bottom >= inner.bottom;
+  return outer.left <= inner.left && outer.top <= inner.top && outer.right >= inner.right &&
+         outer.bottom >= inner.bottom;
 }
 
 bool any_holds(const std::vector<Box>& boxes, double x, double y) {
@@ -85,10 +87,14 @@ TEST_F(DamageTest, CommandsThatPaintNothingHaveNoBounds) {
   unknown.sprite = "nothing";
   SpriteCmd no_frame = bar(0, 0);
   no_frame.frame = 2;
-  const DrawCmd cases[] = {faded, flat, unknown, no_frame,
+  const DrawCmd cases[] = {faded,
+                           flat,
+                           unknown,
+                           no_frame,
                            TextCmd{"story", Color::rgb(0xFFFFFF, 0), {{"x", 0, 0, 10}}},
                            TextCmd{"story", colors::white, {{"", 0, 0, 0}}},
-                           RectCmd{0, 0, 0, 10, colors::white}, EllipseCmd{0, 0, 0, 4, colors::white}};
+                           RectCmd{0, 0, 0, 10, colors::white},
+                           EllipseCmd{0, 0, 0, 4, colors::white}};
   for (const DrawCmd& c : cases) EXPECT_FALSE(bounds(c)) << c.index();
 }
 
@@ -99,8 +105,8 @@ TEST_F(DamageTest, OnlyWhereTheListsPartAndNeverElsewhere) {
   struct Case {
     const char* what;
     std::vector<DrawCmd> before, after;
-    std::vector<Box> must;     // painted again
-    std::vector<Box> must_not; // left as it is
+    std::vector<Box> must;      // painted again
+    std::vector<Box> must_not;  // left as it is
   };
   const Case cases[] = {
       {"the same list", {still, far}, {still, far}, {}, {{0, 0, 1024, 680}}},
@@ -109,9 +115,17 @@ TEST_F(DamageTest, OnlyWhereTheListsPartAndNeverElsewhere) {
        {still, bar(520, 300), far},
        {{450, 280, 570, 320}},
        {{50, 80, 150, 120}, {850, 580, 950, 620}}},
-      {"one added in the middle", {still, far}, {still, bar(500, 300), far}, {{450, 280, 550, 320}}, {{50, 80, 150, 120}}},
+      {"one added in the middle",
+       {still, far},
+       {still, bar(500, 300), far},
+       {{450, 280, 550, 320}},
+       {{50, 80, 150, 120}}},
       {"the last taken away", {still, far}, {still}, {{850, 580, 950, 620}}, {{50, 80, 150, 120}}},
-      {"a line typed one letter on", {still, text_short}, {still, text_long}, {{300, 400, 340, 420}}, {{50, 80, 150, 120}}},
+      {"a line typed one letter on",
+       {still, text_short},
+       {still, text_long},
+       {{300, 400, 340, 420}},
+       {{50, 80, 150, 120}}},
       {"two swapped", {still, far}, {far, still}, {{50, 80, 150, 120}, {850, 580, 950, 620}}, {}},
   };
   for (const Case& c : cases) {
@@ -154,7 +168,9 @@ TEST_F(DamageTest, PointsOutsideTheDamageAreCoveredAlikeAfterAnyEdit) {
       auto& cmds = after.commands;
       const auto at = cmds.begin() + random.below(static_cast<int>(cmds.size()) + 1);
       switch (random.below(3)) {
-        case 0: cmds.insert(at, some_bar()); break;
+        case 0:
+          cmds.insert(at, some_bar());
+          break;
         case 1:
           if (at != cmds.end()) cmds.erase(at);
           break;

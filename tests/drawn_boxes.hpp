@@ -20,8 +20,8 @@ inline bool overlap(const Box& a, const Box& b) {
 }
 
 inline std::string describe(const Box& b) {
-  return b.name + " [" + std::to_string(b.left) + ", " + std::to_string(b.top) + "; " + std::to_string(b.right) +
-         ", " + std::to_string(b.bottom) + "]";
+  return b.name + " [" + std::to_string(b.left) + ", " + std::to_string(b.top) + "; " + std::to_string(b.right) + ", " +
+         std::to_string(b.bottom) + "]";
 }
 
 // Where this frame draws `sprite` (its first drawing), if it does.

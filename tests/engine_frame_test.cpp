@@ -39,14 +39,19 @@ TEST(EngineFrame, PhasesRunInTheirOrder) {
   FrameInput in = press(100, 100);
   in.keys.push_back(KeyEvent::back_down);
   h.step(1, in);
-  const std::vector<std::string> expected = {
-      "0 create probe", "0 create wall",
-      "1 probe timer 0",                               // timers
-      "1 probe back", "1 wall back",                   // keys
-      "1 probe tap", "1 probe anytap", "1 wall anytap",  // taps: on the instance, then anywhere
-      "1 probe step x=100", "1 wall step x=200",        // steps, before movement
-      "1 probe touch wall x=160",                       // touching, after movement
-      "1 probe draw", "1 wall draw"};
+  const std::vector<std::string> expected = {"0 create probe",
+                                             "0 create wall",
+                                             "1 probe timer 0",  // timers
+                                             "1 probe back",
+                                             "1 wall back",  // keys
+                                             "1 probe tap",
+                                             "1 probe anytap",
+                                             "1 wall anytap",  // taps: on the instance, then anywhere
+                                             "1 probe step x=100",
+                                             "1 wall step x=200",         // steps, before movement
+                                             "1 probe touch wall x=160",  // touching, after movement
+                                             "1 probe draw",
+                                             "1 wall draw"};
   EXPECT_EQ(log_of(g), expected);
 }
 
@@ -124,8 +129,8 @@ class Clock : public Instance {
   }
   void on_timer(Game& g, int n) override {
     note(g, "timer " + std::to_string(n));
-    if (n == 1) arm(g, 3, 5);   // armed in frame 4: runs out in frame 9
-    if (n == 3) arm(g, 2, 2);   // re-armed in frame 9: 2 frames from now, not the old 10
+    if (n == 1) arm(g, 3, 5);  // armed in frame 4: runs out in frame 9
+    if (n == 3) arm(g, 2, 2);  // re-armed in frame 9: 2 frames from now, not the old 10
   }
 };
 
@@ -203,7 +208,10 @@ TEST(EngineFrame, TapsReachShownInstancesUnderThePointerWithTheirIds) {
 TEST(EngineFrame, MessageBoxesStackAndCloseOnTheirOk) {
   EngineHarness h;
   h.objects.add<Button>("under", {.sprite = "box"});
-  h.scenes.set({"s", {{"under", 512, 300}, }});
+  h.scenes.set({"s",
+                {
+                    {"under", 512, 300},
+                }});
   Game& g = h.start("s");
   g.message_box("first");
   g.message_box("second");

@@ -16,9 +16,9 @@ TEST(Utf8, CountsCodePointsNotBytes) {
   EXPECT_EQ(utf8::at(ellipsis, 6), " ");
   EXPECT_EQ(utf8::at(ellipsis, 11), "");
   EXPECT_TRUE(utf8::is_valid(ellipsis));
-  EXPECT_FALSE(utf8::is_valid("\xE2\x80"));      // cut short
-  EXPECT_FALSE(utf8::is_valid("\xC0\xAF"));      // overlong
-  EXPECT_EQ(utf8::length("\xE2\x80"), 2u);        // a broken sequence counts byte by byte
+  EXPECT_FALSE(utf8::is_valid("\xE2\x80"));  // cut short
+  EXPECT_FALSE(utf8::is_valid("\xC0\xAF"));  // overlong
+  EXPECT_EQ(utf8::length("\xE2\x80"), 2u);   // a broken sequence counts byte by byte
 }
 
 std::vector<std::string> lines_of(const TextCmd& cmd) {
@@ -36,10 +36,10 @@ TEST(TextLayout, HashBreaksLinesAndWrapFollowsTheFontWidth) {
   };
   const Case cases[] = {
       {"SELAMAT#Kamu berhasil", 0, {"SELAMAT", "Kamu berhasil"}},
-      {"satu##dua", 0, {"satu", "", "dua"}},                       // "##" leaves an empty line
-      {"aku mau ke sekolah", 80, {"aku mau", "ke", "sekolah"}},   // 70 fits, "aku mau ke" (100) does not
+      {"satu##dua", 0, {"satu", "", "dua"}},                                // "##" leaves an empty line
+      {"aku mau ke sekolah", 80, {"aku mau", "ke", "sekolah"}},             // 70 fits, "aku mau ke" (100) does not
       {"supercalifragilistik kata", 50, {"supercalifragilistik", "kata"}},  // a long word keeps its line
-      {"pas sekali", 100, {"pas sekali"}},                         // exactly the width still fits
+      {"pas sekali", 100, {"pas sekali"}},                                  // exactly the width still fits
   };
   for (const auto& c : cases) {
     const auto cmd = layout_text(metrics, {"font", colors::white, HAlign::center, c.wrap}, 500, 100, c.text);

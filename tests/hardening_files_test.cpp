@@ -3,7 +3,6 @@
 // and links planted where the game writes. Each row shows one clear line and a game, a
 // check or a reload that goes on.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -63,13 +62,15 @@ TEST(HardeningFiles, HostileContentFilesAreOneLineInEveryWayTheTextsAreRead) {
   const std::string deep_key = dotted_key(35000) + " = 1\n";
   const std::string deep_header = "[" + dotted_key(35000) + "]\n";
   const ContentAttack attacks[] = {
-      {"a dotted key 35,000 deep in an episode", [&](const fs::path& c) { append(c / "episodes/ep01.toml", "\n" + deep_key); },
-       "ep01.toml: line ", "nest deeper than 8 levels"},
+      {"a dotted key 35,000 deep in an episode",
+       [&](const fs::path& c) { append(c / "episodes/ep01.toml", "\n" + deep_key); }, "ep01.toml: line ",
+       "nest deeper than 8 levels"},
       {"a table header 35,000 deep in an episode",
        [&](const fs::path& c) { append(c / "episodes/ep01.toml", "\n" + deep_header); }, "ep01.toml: line ",
        "nest deeper than 8 levels"},
-      {"a dotted key 35,000 deep in a bonus file", [&](const fs::path& c) { append(c / "bonus/chat.toml", "\n" + deep_key); },
-       "chat.toml: line ", "nest deeper than 8 levels"},
+      {"a dotted key 35,000 deep in a bonus file",
+       [&](const fs::path& c) { append(c / "bonus/chat.toml", "\n" + deep_key); }, "chat.toml: line ",
+       "nest deeper than 8 levels"},
       {"a table header 35,000 deep in a bonus file",
        [&](const fs::path& c) { append(c / "bonus/chat.toml", "\n" + deep_header); }, "chat.toml: line ",
        "nest deeper than 8 levels"},
@@ -86,14 +87,15 @@ TEST(HardeningFiles, HostileContentFilesAreOneLineInEveryWayTheTextsAreRead) {
       {"escape codes in a key",
        [](const fs::path& c) { append(c / "episodes/ep05.toml", "\"\\u001b[2J\\u0007\" = 1\n"); },
        "ep05.toml: scene.33.\\x1B[2J\\x07: ", "unknown slot"},
-      {"a key of half a megabyte", [](const fs::path& c) { append(c / "episodes/ep06.toml", "\"" + std::string(500000, 'k') + "\" = 1\n"); },
+      {"a key of half a megabyte",
+       [](const fs::path& c) { append(c / "episodes/ep06.toml", "\"" + std::string(500000, 'k') + "\" = 1\n"); },
        "ep06.toml: scene.33.kkkk", "\u2026: unknown slot"},
       {"an episode name that is a link loop",
-       [](const fs::path& c) { fs::create_symlink("ep90.toml", c / "episodes/ep90.toml"); }, "ep90.toml: file: ",
-       "cannot be examined"},
+       [](const fs::path& c) { fs::create_symlink("ep90.toml", c / "episodes/ep90.toml"); },
+       "ep90.toml: file: ", "cannot be examined"},
       {"an episode name that is a pipe",
-       [](const fs::path& c) { ASSERT_EQ(::mkfifo((c / "episodes/ep91.toml").c_str(), 0644), 0); }, "ep91.toml: file: ",
-       "is not a regular file"},
+       [](const fs::path& c) { ASSERT_EQ(::mkfifo((c / "episodes/ep91.toml").c_str(), 0644), 0); },
+       "ep91.toml: file: ", "is not a regular file"},
       {"a bonus file that is a link loop",
        [](const fs::path& c) {
          fs::remove(c / "bonus/chat.toml");

@@ -1,8 +1,7 @@
 // Bad files and bad input, as a hostile tester would bring them: each fault found in the
 // field is one row, and each row shows the game answering clearly and losing nothing.
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,8 +13,8 @@
 
 #include "app/runner.hpp"
 #include "content/content_loader.hpp"
-#include "program_run.hpp"
 #include "platform/ini_file.hpp"
+#include "program_run.hpp"
 #include "progress/progress_file.hpp"
 #include "test_world.hpp"
 
@@ -57,7 +56,9 @@ TEST(Hardening, ProgressFilesThatAreNotPlainFilesAreReadAsNothingAndNeverReplace
        "not a regular file"},
       {"a folder", [](const std::filesystem::path& f) { std::filesystem::create_directory(f); }, "is a directory"},
       {"larger than 1 MiB",
-       [](const std::filesystem::path& f) { std::ofstream(f) << "[score]\nhighscore=9\n" << std::string(1 << 21, ';'); },
+       [](const std::filesystem::path& f) {
+         std::ofstream(f) << "[score]\nhighscore=9\n" << std::string(1 << 21, ';');
+       },
        "larger than 1024 KiB"},
   };
   for (const Case& c : cases) {
@@ -179,7 +180,8 @@ TEST(Hardening, BadRunsExitWithOneClearLine) {
       {{"--replay", replay("tap.txt", "2147483647 tap 1 1\n")}, app::exit_usage, "leaves no frame for its release"},
       {{"--replay", replay("back.txt", "2147483647 back\n")}, app::exit_usage, "leaves no frame for its release"},
       {{"--frames", "5", "--screenshot", "5:/dev/full"}, app::exit_bad_data, "SCREENSHOT: [/dev/full] not written"},
-      {{"--frames", "5", "--screenshot", "9:" + (dir.path() / "late.png").string()}, app::exit_bad_data,
+      {{"--frames", "5", "--screenshot", "9:" + (dir.path() / "late.png").string()},
+       app::exit_bad_data,
        "the run ended at frame 5, before frame 9"},
       {{"--frames", "5"}, app::exit_bad_data, "the assets folder '/nowhere/assets' is missing", "/nowhere/assets"},
       {{"--frames", "5", "--data-dir", (dir.path() / "plain-file").string()}, app::exit_usage, "cannot be used"},
@@ -190,13 +192,17 @@ TEST(Hardening, BadRunsExitWithOneClearLine) {
       {{"--replay", replay("bytes.txt", "1 tap\xff\xfe 2\n5 pr\xc3\n")}, app::exit_usage, "line 1"},
       {{"--replay", replay("inf.txt", "3 press inf 10\n")}, app::exit_usage, "replay line 1: expected press <x> <y>"},
       {{"--replay", replay("nan.txt", "3 tap 10 nan\n")}, app::exit_usage, "replay line 1: expected tap <x> <y>"},
-      {{"--replay", replay("minus_inf.txt", "\n3 release -infinity 1 0\n")}, app::exit_usage,
+      {{"--replay", replay("minus_inf.txt", "\n3 release -infinity 1 0\n")},
+       app::exit_usage,
        "replay line 2: expected release <x> <y>"},
-      {{"--frames", "5", "--screenshot", "5:" + pipe.string()}, app::exit_bad_data, "not written: is not a regular file"},
+      {{"--frames", "5", "--screenshot", "5:" + pipe.string()},
+       app::exit_bad_data,
+       "not written: is not a regular file"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> args = {"--headless"};
-    if (std::find(c.args.begin(), c.args.end(), "--data-dir") == c.args.end()) args.insert(args.end(), {"--data-dir", data});
+    if (std::find(c.args.begin(), c.args.end(), "--data-dir") == c.args.end())
+      args.insert(args.end(), {"--data-dir", data});
     args.insert(args.end(), c.args.begin(), c.args.end());
     if (c.env_assets) ::setenv("TAVERU_ASSETS", c.env_assets, 1);
     const Outcome r = invoke(args);
@@ -263,7 +269,8 @@ TEST(Hardening, ASaveKeepsTheLinkAndTheModeAndLeavesAReadOnlyFile) {
     const auto file = c.place == Place::the_path_itself ? dir.path() / "vn.ini" : dir.path() / "store" / "real.ini";
     std::ofstream(file) << "; mine\n[score]\nhighscore=3\n";
     ::chmod(file.c_str(), c.mode);
-    if (c.place == Place::behind_a_relative_link) std::filesystem::create_symlink("store/real.ini", dir.path() / "vn.ini");
+    if (c.place == Place::behind_a_relative_link)
+      std::filesystem::create_symlink("store/real.ini", dir.path() / "vn.ini");
     if (c.place == Place::behind_two_links) {
       std::filesystem::create_symlink(dir.path() / "hop", dir.path() / "vn.ini");
       std::filesystem::create_symlink(file, dir.path() / "hop");

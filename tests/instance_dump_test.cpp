@@ -1,9 +1,10 @@
 // --dump-instances: one JSON line per instance, numbers exact.
+#include "app/instance_dump.hpp"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-#include "app/instance_dump.hpp"
 #include "test_world.hpp"
 
 namespace taveru::testing {

@@ -1,6 +1,8 @@
 // Sound that opens after the first frame: calls made while the device opens reach it in
 // order, a missing device is one line, and a window run never opens sound before its
 // first frame is shown.
+#include "platform/sdl/late_audio.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +11,6 @@
 #include <vector>
 
 #include "platform/headless/recording_audio.hpp"
-#include "platform/sdl/late_audio.hpp"
 #include "program_run.hpp"
 #include "test_world.hpp"
 
@@ -35,9 +36,12 @@ TEST(LateAudio, CallsMadeWhileTheDeviceOpensReachItInOrderAndLaterOnesGoStraight
       return opened;
     });
     for (const std::string& call : c.before) {
-      if (call == "stop all") audio.stop_all();
-      else if (call.rfind("play ", 0) == 0) audio.play(call.substr(5));
-      else audio.stop(call.substr(5));
+      if (call == "stop all")
+        audio.stop_all();
+      else if (call.rfind("play ", 0) == 0)
+        audio.play(call.substr(5));
+      else
+        audio.stop(call.substr(5));
     }
     std::ostringstream err;
     audio.start();

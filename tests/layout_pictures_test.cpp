@@ -66,11 +66,11 @@ TEST(LayoutPictures, AnInstanceWearsThePictureOfTheCaseItsSceneOpensIn) {
     const char* worn;
   };
   const Case cases[] = {
-      {0, "", "box"},          // no picture of the layout's: the type's own
-      {0, "gown", "gown"},     // the scene's picture
-      {22, "gown", "cap"},     // a case with its own picture
-      {23, "gown", "gown"},    // a case without one
-      {0, "missing", "box"},   // a picture that does not exist keeps the type's own
+      {0, "", "box"},         // no picture of the layout's: the type's own
+      {0, "gown", "gown"},    // the scene's picture
+      {22, "gown", "cap"},    // a case with its own picture
+      {23, "gown", "gown"},   // a case without one
+      {0, "missing", "box"},  // a picture that does not exist keeps the type's own
   };
   for (const auto& c : cases) {
     EngineHarness h;
@@ -101,8 +101,8 @@ TEST(LayoutPictures, EveryEpisodePictureExistsWithTheFramesOfItsType) {
         const std::string& name = p.sprite_for(code);
         if (name.empty()) continue;
         const SpriteDef* worn = data.sprites.find(name);
-        ASSERT_NE(worn, nullptr) << "episode " << episode << " code " << code << ": " << p.type << " wears '"
-                                 << name << "', which is no picture";
+        ASSERT_NE(worn, nullptr) << "episode " << episode << " code " << code << ": " << p.type << " wears '" << name
+                                 << "', which is no picture";
         if (own != nullptr) {
           EXPECT_GE(worn->frames.size(), own->frames.size())
               << "episode " << episode << ": " << p.type << " in '" << name << "' lacks frames of " << own->name;

@@ -35,7 +35,7 @@ TEST(Menu, TapRules) {
   const Case cases[] = {
       {"one tap after the wait", {101}, 151},
       {"a tap during the wait is only a click", {50}, 0},
-      {"two taps during the wait cut it short", {10, 20, 32}, 82},  // ready 10 frames after the second release
+      {"two taps during the wait cut it short", {10, 20, 32}, 82},     // ready 10 frames after the second release
       {"one tap in the wait, then the accepted one", {10, 101}, 151},  // its release resets, the sequence runs on
       {"a re-accepted tap re-arms the sequence", {101, 104, 120}, 170},
   };
@@ -53,9 +53,9 @@ TEST(Menu, ReAcceptedSequenceMovesTheEarlyPairsAgain) {
   const double mama_x = h.game->first("o_mama")->x;
   const double putri_x = h.game->first("omw_putri")->x;
   run_menu(h, {101, 104, 120}, 169);
-  EXPECT_DOUBLE_EQ(h.game->first("o_judul")->x, title_x + 2400);   // timer 1 fired at 106 and 125
-  EXPECT_DOUBLE_EQ(h.game->first("omw_putri")->x, putri_x + 2400); // timer 3 at 116 and 135
-  EXPECT_DOUBLE_EQ(h.game->first("o_mama")->x, mama_x + 1200);     // timer 4 re-armed before it fired
+  EXPECT_DOUBLE_EQ(h.game->first("o_judul")->x, title_x + 2400);    // timer 1 fired at 106 and 125
+  EXPECT_DOUBLE_EQ(h.game->first("omw_putri")->x, putri_x + 2400);  // timer 3 at 116 and 135
+  EXPECT_DOUBLE_EQ(h.game->first("o_mama")->x, mama_x + 1200);      // timer 4 re-armed before it fired
 }
 
 TEST(Menu, EntryRuleOnProgress) {
@@ -65,7 +65,7 @@ TEST(Menu, EntryRuleOnProgress) {
     double high, skor;
   };
   const Case cases[] = {
-      {"", true, 1, 1},                        // first run bump, nothing saved
+      {"", true, 1, 1},  // first run bump, nothing saved
       {"[score]\nhighscore=7\n", true, 7, 7},
       {"[score]\nhighscore=20\n", true, 20, 20},
       {"[score]\nhighscore=21\n", false, 21, 21},

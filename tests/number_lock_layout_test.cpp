@@ -60,8 +60,8 @@ TEST(NumberLockLayout, TheMothersBalloonCoversNothingAskedForAndNeitherSheNorItT
     for (const Box& box : lock_box) EXPECT_FALSE(overlap(*balloon, box)) << when << ": " << describe(box);
     if (child_balloon) {
       ++both_balloons;
-      EXPECT_FALSE(overlap(*balloon, *child_balloon)) << when << ": " << describe(*balloon) << " on "
-                                                      << describe(*child_balloon);
+      EXPECT_FALSE(overlap(*balloon, *child_balloon))
+          << when << ": " << describe(*balloon) << " on " << describe(*child_balloon);
     }
     if (::testing::Test::HasFailure()) return;  // one frame's report says it all
   }

@@ -32,11 +32,11 @@ TEST(NumberLock, TheMotherWalksHerRoundIn1660FramesWithHerBalloonOnAndOff) {
     bool balloon;
   };
   const Mark marks[] = {
-      {49, -98, 0, false},    {50, -100, 0, true},  {389, -778, 0, true},   {669, -218, 0, true},
-      {789, -218, -240, true}, {839, -318, -240, true}, {840, -320, -240, false}, {999, -638, -240, false},
-      {1149, -338, -240, false}, {1150, -336, -240, true}, {1319, 2, -240, true}, {1429, -218, -240, true},
-      {1549, -218, 0, true},  {1659, 2, 0, true},   {1660, 2, 0, false},   {1661, 0, 0, false},
-      {1708, -94, 0, false},  {1709, -96, 0, true},
+      {49, -98, 0, false},       {50, -100, 0, true},      {389, -778, 0, true},     {669, -218, 0, true},
+      {789, -218, -240, true},   {839, -318, -240, true},  {840, -320, -240, false}, {999, -638, -240, false},
+      {1149, -338, -240, false}, {1150, -336, -240, true}, {1319, 2, -240, true},    {1429, -218, -240, true},
+      {1549, -218, 0, true},     {1659, 2, 0, true},       {1660, 2, 0, false},      {1661, 0, 0, false},
+      {1708, -94, 0, false},     {1709, -96, 0, true},
   };
   for (const Mark& m : marks) {
     run_to_frame(h, m.frame);
@@ -66,9 +66,9 @@ TEST(NumberLock, TheChildSwaysAndSpeaksThreeHundredFramesAtATime) {
     double dx;
     bool balloon;
   };
-  for (const Mark m : {Mark{30, -9.0, false}, Mark{49, -3.3, false}, Mark{50, -3.0, true}, Mark{59, -0.3, true},
-                       Mark{89, -9.3, true}, Mark{349, 0, true}, Mark{350, 0, false}, Mark{398, 0, false},
-                       Mark{399, 0, true}}) {
+  for (const Mark m :
+       {Mark{30, -9.0, false}, Mark{49, -3.3, false}, Mark{50, -3.0, true}, Mark{59, -0.3, true}, Mark{89, -9.3, true},
+        Mark{349, 0, true}, Mark{350, 0, false}, Mark{398, 0, false}, Mark{399, 0, true}}) {
     run_to_frame(h, m.frame);
     if (m.frame < 100) {
       EXPECT_NEAR(child.x - x0, m.dx, 1e-9) << m.frame;

@@ -1,8 +1,9 @@
 // Paper war: zones, placement, the shot and its lock, the jump by the pointer's side,
 // hits, the start and restart buttons, two fingers at once.
+#include "bonus/paper_war.hpp"
+
 #include <gtest/gtest.h>
 
-#include "bonus/paper_war.hpp"
 #include "bonus_test_support.hpp"
 #include "platform/sdl/sdl_fonts.hpp"
 
@@ -129,8 +130,8 @@ TEST(PaperWar, EveryBattleTapLocksAndPostponesTheJump) {
 
 TEST(PaperWar, TheJumpFollowsThePointersSideWhenItRunsOut) {
   struct Case {
-    double later_x;       // where the finger pressed while the shot was in flight
-    double blot_x;        // where the right-hand blot stands after the jump
+    double later_x;  // where the finger pressed while the shot was in flight
+    double blot_x;   // where the right-hand blot stands after the jump
     bool smoke;
   };
   for (const Case c : {Case{200, 700, true}, Case{500, 700, false}}) {

@@ -1,11 +1,12 @@
 // Pen race: spinning and flicking, the edge test, trail marks, the arena switch, and two
 // players holding their buttons at once.
+#include "bonus/pen_race.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
 
-#include "bonus/pen_race.hpp"
 #include "bonus_test_support.hpp"
 
 namespace taveru::testing {
@@ -78,8 +79,8 @@ TEST(PenRace, APenNearAnEdgeGoesBackToItsStartAndLosesItsMarks) {
     double x, y;
     bool sent_back;
   };
-  const Case cases[] = {{49, 300, true},  {50, 300, false}, {975, 300, true}, {974, 300, false},
-                        {400, 49, true},  {400, 50, false}, {400, 631, true}, {400, 630, false}};
+  const Case cases[] = {{49, 300, true}, {50, 300, false}, {975, 300, true}, {974, 300, false},
+                        {400, 49, true}, {400, 50, false}, {400, 631, true}, {400, 630, false}};
   for (const Case c : cases) {
     TempDir dir;
     GameHarness h(dir.path());

@@ -1,15 +1,16 @@
 // Pictures kept on disk between runs: a later run reads them back instead of rasterising,
 // an edited picture or another size misses, a damaged entry is passed over and written
 // again, writes leave no half files, and the folder keeps to its size.
+#include "platform/sdl/picture_disk_cache.hpp"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
-
 #include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -17,7 +18,6 @@
 
 #include "engine/font_catalog.hpp"
 #include "platform/sdl/draw_list_renderer.hpp"
-#include "platform/sdl/picture_disk_cache.hpp"
 #include "platform/sdl/sdl_fonts.hpp"
 #include "platform/sdl/sdl_images.hpp"
 #include "test_world.hpp"
@@ -82,7 +82,8 @@ class PictureDiskCacheTest : public ::testing::Test {
       DrawListRenderer(fonts, images).render(renderer, list, v);
       SDL_RenderFlush(renderer);
       const auto at = [&](double x, double y) {
-        const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + static_cast<int>(v.to_pixel_y(y)) * surface->pitch;
+        const auto* row =
+            static_cast<const std::uint8_t*>(surface->pixels) + static_cast<int>(v.to_pixel_y(y)) * surface->pitch;
         return reinterpret_cast<const std::uint32_t*>(row)[static_cast<int>(v.to_pixel_x(x))] & 0xFFFFFF;
       };
       run = {images.rasterised(), images.read_from_disk(), at(190, 300), at(210, 300)};
@@ -94,9 +95,7 @@ class PictureDiskCacheTest : public ::testing::Test {
   }
 
   fs::path folder() const { return dir.path() / "cache"; }
-  PictureDiskCache::Key key_at_full_size() const {
-    return {PictureDiskCache::content_hash(read_bytes(svg)), 40, 40};
-  }
+  PictureDiskCache::Key key_at_full_size() const { return {PictureDiskCache::content_hash(read_bytes(svg)), 40, 40}; }
 
   TempDir dir;
   fs::path svg;

@@ -215,7 +215,7 @@ TEST_F(PlatformSdl, SpritesAreRasterisedWhenFirstDrawnAndKeptForEverySizeInUse) 
   list.commands.push_back(SpriteCmd{"ball", 0, 100, 100});
   list.commands.push_back(SpriteCmd{"ball", 3, 200, 100});  // wraps round to frame 1
   list.commands.push_back(SpriteCmd{"ball", 1, 300, 100});
-  list.commands.push_back(SpriteCmd{"lost", 0, 400, 100});  // fails once, is not tried again
+  list.commands.push_back(SpriteCmd{"lost", 0, 400, 100});        // fails once, is not tried again
   list.commands.push_back(SpriteCmd{"ball", 0, 500, 100, 0, 1});  // zero scale: never drawn
   EXPECT_EQ(images.rasterised(), 0u) << "nothing before it is drawn";
 
@@ -307,9 +307,8 @@ TEST_F(PlatformSdl, TheSpriteTextureDrawnLongestAgoGoesFirstAndAllGoWithTheirRen
     std::size_t rasterised_after;
   };
   const Draw draws[] = {
-      {"halves", 0, 1}, {"ball", 0, 2},
-      {"halves", 0, 2},  // drawn again: now the ball is the oldest
-      {"ball", 1, 3},    // pushes the ball's frame 0 out, not the halves
+      {"halves", 0, 1}, {"ball", 0, 2}, {"halves", 0, 2},  // drawn again: now the ball is the oldest
+      {"ball", 1, 3},                                      // pushes the ball's frame 0 out, not the halves
       {"halves", 0, 3}, {"ball", 0, 4},
   };
   for (const Draw& d : draws) {

@@ -122,11 +122,14 @@ TEST(Playthrough, FreshInstallWinsTheFirstTwoEpisodes) {
   std::istringstream lines(out.str());
   for (std::string line; std::getline(lines, line);) trace.push_back(line);
   EXPECT_EQ(scenes_in(trace), scenes_in(h.game->trace().lines()));
-  EXPECT_EQ(std::count_if(trace.begin(), trace.end(), [](const auto& l) { return l.find("replay-error") != std::string::npos; }), 0);
+  EXPECT_EQ(std::count_if(trace.begin(), trace.end(),
+                          [](const auto& l) { return l.find("replay-error") != std::string::npos; }),
+            0);
   EXPECT_NE(std::find(trace.begin(), trace.end(), "1 ad test-devices TEST-DEVICE-EMULATOR"), trace.end());
   EXPECT_EQ(read_highscore(read_file(replayed.path() / "vn.ini").value_or("")), 3);
   // On the first frame of the win screen's successor frame the file says 2, then 3.
-  const auto saves = std::count_if(trace.begin(), trace.end(), [](const auto& l) { return l.find(" save ") != std::string::npos; });
+  const auto saves =
+      std::count_if(trace.begin(), trace.end(), [](const auto& l) { return l.find(" save ") != std::string::npos; });
   EXPECT_EQ(saves, 2);
 }
 

@@ -1,9 +1,9 @@
 // The progress store against real files: fresh installs, saved values, broken files,
 // folders that cannot be written, and replacement that never loses the old file.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
-#include <unistd.h>
 
 #include "platform/ini_file.hpp"
 #include "progress/progress_file.hpp"
@@ -80,7 +80,11 @@ TEST(ProgressStore, BrokenFilesReadAsTheirNumberOrZeroAndNeverCrash) {
       {"negative stays below zero progress", "[score]\nhighscore=-3\n", 0},
       {"fraction", "[score]\nhighscore=2.5\n", 2.5},
       {"spaces around", "[score]\nhighscore =  12  \n", 12},
-      {"binary", std::string("\x7F" "ELF\0\x01\x02[score]\nhighscore=3", 22), 0},
+      {"binary",
+       std::string("\x7F"
+                   "ELF\0\x01\x02[score]\nhighscore=3",
+                   22),
+       0},
       {"garbage lines around", "%%%\n[score]\n???\nhighscore=7\n", 7},
   };
   for (const auto& c : cases) {

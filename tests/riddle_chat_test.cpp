@@ -1,9 +1,10 @@
 // Riddle chat: the four timers and the hint, typing on the keys and on a physical
 // keyboard, judging, the verdict timers, riddles and reactions going round.
+#include "bonus/riddle_chat.hpp"
+
 #include <gtest/gtest.h>
 
 #include "bonus/chat_keyboard.hpp"
-#include "bonus/riddle_chat.hpp"
 #include "bonus_test_support.hpp"
 #include "engine/utf8.hpp"
 
@@ -173,8 +174,10 @@ TEST(RiddleChat, TwoVerdictsMayRaceAndTheFirstToRunOutDecides) {
     tap_keys(h, answer);
     tap_enter(h);
     // Edit and enter again: the reaction follows the text at once, the first verdict stands.
-    if (c.right_first) tap_keys(h, "X");
-    else for (int i = 0; i <= static_cast<int>(answer.size()); ++i) ASSERT_TRUE(h.tap("s_delete"));
+    if (c.right_first)
+      tap_keys(h, "X");
+    else
+      for (int i = 0; i <= static_cast<int>(answer.size()); ++i) ASSERT_TRUE(h.tap("s_delete"));
     if (!c.right_first) tap_keys(h, answer);
     EXPECT_EQ(shown_text(h, "o_balon_kiri_3"),
               c.right_first ? texts().reaction(1)->angry : texts().reaction(1)->loving);

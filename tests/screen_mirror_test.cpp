@@ -1,6 +1,8 @@
 // The screen mirror against the screen: for one scene of every kind, played frame by frame,
 // every line the mirror reads is on screen that frame, every whole text on screen is read,
 // and each line is read from the very frame it first stands whole, never a frame later.
+#include "mirror/screen_mirror.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,7 +13,6 @@
 
 #include "bonus_test_support.hpp"
 #include "mirror/description_json.hpp"
-#include "mirror/screen_mirror.hpp"
 #include "story_test_support.hpp"
 
 namespace taveru::testing {
@@ -68,14 +69,15 @@ std::vector<std::string> said(const ScreenDescription& d) {
 }
 
 bool covers(const std::vector<std::string>& words, const std::string& text) {
-  return std::any_of(words.begin(), words.end(), [&](const std::string& w) { return w.find(text) != std::string::npos; });
+  return std::any_of(words.begin(), words.end(),
+                     [&](const std::string& w) { return w.find(text) != std::string::npos; });
 }
 
 struct SceneKind {
   const char* kind;
-  std::function<void(GameHarness&)> reach;                   // opens the scene
-  int frames;                                                // how long it is watched
-  std::function<void(GameHarness&, int scene_frame)> input;  // taps along the way
+  std::function<void(GameHarness&)> reach;                                 // opens the scene
+  int frames;                                                              // how long it is watched
+  std::function<void(GameHarness&, int scene_frame)> input;                // taps along the way
   std::function<std::vector<std::string>(const app::GameData&)> expected;  // said at some frame
 };
 
@@ -87,11 +89,18 @@ std::vector<SceneKind> scene_kinds() {
   using content::Slot;
   return {
       {"title", [](GameHarness&) {}, 150, {}, [](const auto&) { return std::vector<std::string>{"Mulai"}; }},
-      {"chapter select", [](GameHarness& h) { h.g().highN = 2; h.game->goto_scene("r_level"); }, 420,
-       [](GameHarness& h, int f) { if (f == 330) tap_type(h, "o_level1"); },
+      {"chapter select",
+       [](GameHarness& h) {
+         h.g().highN = 2;
+         h.game->goto_scene("r_level");
+       },
+       420,
+       [](GameHarness& h, int f) {
+         if (f == 330) tap_type(h, "o_level1");
+       },
        [](const auto&) {
-         return std::vector<std::string>{"Chapter 1 Masa SMA", "Episode 1|menang", "Episode 2|berikutnya", "Episode 3|terkunci",
-                                         "Bonus: tic-tac-toe", "Game lainnya"};
+         return std::vector<std::string>{"Chapter 1 Masa SMA", "Episode 1|menang",   "Episode 2|berikutnya",
+                                         "Episode 3|terkunci", "Bonus: tic-tac-toe", "Game lainnya"};
        }},
       {"lock message", [](GameHarness& h) { h.game->goto_scene("r_level"); }, 420,
        [](GameHarness& h, int f) {
@@ -99,43 +108,78 @@ std::vector<SceneKind> scene_kinds() {
          if (f == 380) tap_type(h, "o_bonus_2");
        },
        [](const auto&) {
-         return std::vector<std::string>{"TERKUNCI. Kamu harus menyelesaikan Chapter 1 Taveru", "OK", "Bonus: perang kertas|terkunci"};
+         return std::vector<std::string>{"TERKUNCI. Kamu harus menyelesaikan Chapter 1 Taveru", "OK",
+                                         "Bonus: perang kertas|terkunci"};
        }},
       {"episode", [](GameHarness& h) { enter_episode(h, 1); }, 660,
-       [](GameHarness& h, int f) { if (f == 600) tap_point(h, 60, 60); },
+       [](GameHarness& h, int f) {
+         if (f == 600) tap_point(h, 60, 60);
+       },
        [](const app::GameData& d) {
-         return std::vector<std::string>{
-             flat(*story(d, Slot::narration)), "MAMA: " + flat(*story(d, Slot::text_org)),
-             "AKU: " + flat(*story(d, Slot::text_ku)), "MAMA: " + flat(*story(d, Slot::text_org2)),
-             "AKU: " + flat(*story(d, Slot::text_ku2)), flat(*story(d, Slot::pil_a)), flat(*story(d, Slot::pil_b)),
-             flat(*story(d, Slot::pil_c)), "Tampilkan pilihan", "Petunjuk"};
+         return std::vector<std::string>{flat(*story(d, Slot::narration)),
+                                         "MAMA: " + flat(*story(d, Slot::text_org)),
+                                         "AKU: " + flat(*story(d, Slot::text_ku)),
+                                         "MAMA: " + flat(*story(d, Slot::text_org2)),
+                                         "AKU: " + flat(*story(d, Slot::text_ku2)),
+                                         flat(*story(d, Slot::pil_a)),
+                                         flat(*story(d, Slot::pil_b)),
+                                         flat(*story(d, Slot::pil_c)),
+                                         "Tampilkan pilihan",
+                                         "Petunjuk"};
        }},
-      {"win", [](GameHarness& h) { h.game->goto_scene("r_menang"); }, 200, {},
+      {"win",
+       [](GameHarness& h) { h.game->goto_scene("r_menang"); },
+       200,
+       {},
        [](const auto&) { return std::vector<std::string>{}; }},
-      {"game over", [](GameHarness& h) { h.game->goto_scene("r_game_over"); }, 200, {},
+      {"game over",
+       [](GameHarness& h) { h.game->goto_scene("r_game_over"); },
+       200,
+       {},
        [](const auto&) { return std::vector<std::string>{}; }},
       {"tic-tac-toe", [](GameHarness& h) { open_bonus(h, "r_tic", [](Globals& g) { g.cara = 1; }); }, 400,
-       [](GameHarness& h, int f) { if (f == 380) tap_type(h, "b2"); },
+       [](GameHarness& h, int f) {
+         if (f == 380) tap_type(h, "b2");
+       },
        [](const app::GameData& d) {
-         return std::vector<std::string>{"GURU: " + flat(d.bonus.texts.instructions[0]),
-                                         "Tic-tac-toe untuk dua pemain: papan tiga kali tiga dengan 1 tanda X dan 0 tanda O."};
+         return std::vector<std::string>{
+             "GURU: " + flat(d.bonus.texts.instructions[0]),
+             "Tic-tac-toe untuk dua pemain: papan tiga kali tiga dengan 1 tanda X dan 0 tanda O."};
        }},
-      {"paper war", [](GameHarness& h) { open_bonus(h, "r_perang", [](Globals& g) { g.cara = 2; }); }, 300, {},
+      {"paper war",
+       [](GameHarness& h) { open_bonus(h, "r_perang", [](Globals& g) { g.cara = 2; }); },
+       300,
+       {},
        [](const app::GameData& d) {
-         return std::vector<std::string>{"GURU: " + flat(d.bonus.texts.instructions[1]), "Perang kertas untuk dua pemain"};
+         return std::vector<std::string>{"GURU: " + flat(d.bonus.texts.instructions[1]),
+                                         "Perang kertas untuk dua pemain"};
        }},
-      {"pen race", [](GameHarness& h) { open_bonus(h, "r_balap", [](Globals& g) { g.cara = 3; }); }, 300, {},
-       [](const auto&) { return std::vector<std::string>{"GANTI ARENA", "Balap pena untuk dua pemain"}; }},
+      {"pen race",
+       [](GameHarness& h) { open_bonus(h, "r_balap", [](Globals& g) { g.cara = 3; }); },
+       300,
+       {},
+       [](const auto&) {
+         return std::vector<std::string>{"GANTI ARENA", "Balap pena untuk dua pemain"};
+       }},
       {"riddle chat", [](GameHarness& h) { open_bonus(h, "r_chat", [](Globals& g) { g.chat = g.respon = 1; }); }, 420,
-       [](GameHarness& h, int f) { if (f == 380) tap_type(h, "s_kk"); },
+       [](GameHarness& h, int f) {
+         if (f == 380) tap_type(h, "s_kk");
+       },
        [](const app::GameData& d) {
          const auto* r = d.bonus.texts.riddle(1);
-         return std::vector<std::string>{"Putri: " + flat(r->opening), "AKU: " + flat(r->reply),
-                                         "Putri: " + flat(r->follow_up), flat(r->hint), "K", "Spasi", "Kirim",
+         return std::vector<std::string>{"Putri: " + flat(r->opening),
+                                         "AKU: " + flat(r->reply),
+                                         "Putri: " + flat(r->follow_up),
+                                         flat(r->hint),
+                                         "K",
+                                         "Spasi",
+                                         "Kirim",
                                          "Chat dengan Putri. Jawabanmu: K"};
        }},
       {"number lock", [](GameHarness& h) { open_bonus(h, "r_yutup", [](Globals& g) { g.yutup = 1; }); }, 400,
-       [](GameHarness& h, int f) { if (f == 100) tap_type(h, "key2"); },
+       [](GameHarness& h, int f) {
+         if (f == 100) tap_type(h, "key2");
+       },
        [](const app::GameData& d) {
          const auto* s = d.bonus.texts.stage(1);
          return std::vector<std::string>{"IBU: " + flat(s->question), "ANAK: " + flat(s->request), "Roda angka 1|0",
@@ -171,7 +215,8 @@ TEST(ScreenMirror, ReadsEveryKindOfSceneAsItStandsOnScreen) {
       }
       for (const auto& line : d.lines) {
         first_read.emplace(line.text, f);
-        const bool there = std::any_of(shown.begin(), shown.end(), [&](const ShownText& t) { return !t.typing && t.text == line.text; });
+        const bool there = std::any_of(shown.begin(), shown.end(),
+                                       [&](const ShownText& t) { return !t.typing && t.text == line.text; });
         if (!there) {
           ADD_FAILURE() << "frame " << f << ": read but not whole on screen: " << line.text;
           faulty = true;
@@ -179,8 +224,7 @@ TEST(ScreenMirror, ReadsEveryKindOfSceneAsItStandsOnScreen) {
       }
       ever_said.insert(ever_said.end(), words.begin(), words.end());
     }
-    for (const auto& [text, frame] : first_read)
-      EXPECT_EQ(frame, first_whole[text]) << "read late: " << text;
+    for (const auto& [text, frame] : first_read) EXPECT_EQ(frame, first_whole[text]) << "read late: " << text;
     for (const std::string& e : row.expected(real_game_data()))
       EXPECT_TRUE(covers(ever_said, e)) << "never read: " << e;
   }
@@ -201,7 +245,8 @@ TEST(ScreenMirror, ReadsNoHalfTypedLine) {
     const auto d = mirror::describe_screen(*h.game);
     const bool read = std::any_of(d.lines.begin(), d.lines.end(), [&](const auto& l) { return l.text == narration; });
     EXPECT_EQ(read, !director->typing()) << "frame " << h.game->scene_frame();
-    for (const auto& l : d.lines) EXPECT_TRUE(l.text == narration || narration.find(l.text) == std::string::npos) << l.text;
+    for (const auto& l : d.lines)
+      EXPECT_TRUE(l.text == narration || narration.find(l.text) == std::string::npos) << l.text;
     seen_typing = seen_typing || director->typing();
   }
   EXPECT_TRUE(seen_typing);
@@ -255,8 +300,9 @@ TEST(ScreenMirror, JsonEscapesAndRoundsItsFields) {
   ScreenDescription d;
   d.lines.push_back({"MAMA", "Kata \"bangun\"\n"});
   d.buttons.push_back({"OK", "", 452.4, 380.6, 120, 56});
-  EXPECT_EQ(mirror::to_json(d),
-            R"({"lines":[{"speaker":"MAMA","text":"Kata \"bangun\"\n"}],"buttons":[{"label":"OK","state":"","x":452,"y":381,"w":120,"h":56}],"summary":""})");
+  EXPECT_EQ(
+      mirror::to_json(d),
+      R"({"lines":[{"speaker":"MAMA","text":"Kata \"bangun\"\n"}],"buttons":[{"label":"OK","state":"","x":452,"y":381,"w":120,"h":56}],"summary":""})");
 }
 
 }  // namespace

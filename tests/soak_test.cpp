@@ -9,9 +9,9 @@
 #include <random>
 #include <set>
 
+#include "bonus_test_support.hpp"
 #include "content/episode_staging.hpp"
 #include "story/episode_table.hpp"
-#include "bonus_test_support.hpp"
 
 namespace taveru::testing {
 namespace {
@@ -32,7 +32,8 @@ std::set<std::string> allowed_types(const std::string& scene) {
   std::set<std::string> types = {"o_save_score"};
   if (const SceneDef* def = real_game_data().scenes.find(scene))
     for (const auto& p : def->instances) types.insert(p.type);
-  if (const auto it = created_in.find(scene); it != created_in.end()) types.insert(it->second.begin(), it->second.end());
+  if (const auto it = created_in.find(scene); it != created_in.end())
+    types.insert(it->second.begin(), it->second.end());
   return types;
 }
 
@@ -76,7 +77,7 @@ FrameInput random_input(std::mt19937& rng, std::set<int>& held) {
     in.keys.push_back(roll(rng) < 50 ? KeyEvent::space_down : KeyEvent::space_up);
   } else if (r < 60) {
     const int k = std::uniform_int_distribution<int>(0, 28)(rng);
-    in.typed.push_back(k < 26 ? TypedKey{TypedKey::Kind::letter, static_cast<char>('A' + k)}
+    in.typed.push_back(k < 26    ? TypedKey{TypedKey::Kind::letter, static_cast<char>('A' + k)}
                        : k == 26 ? TypedKey{TypedKey::Kind::space}
                        : k == 27 ? TypedKey{TypedKey::Kind::erase}
                                  : TypedKey{TypedKey::Kind::enter});

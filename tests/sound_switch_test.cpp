@@ -51,7 +51,8 @@ TEST(SoundSwitch, MutedPlaysNothingAndTheSwitchAppliesFromTheNextSound) {
   for (const auto& call : off.recording.calls()) EXPECT_NE(call.rfind("play ", 0), 0u) << call;
   // The game still asked for the click: only the sound is gone.
   bool traced = false;
-  for (const auto& line : off.game->trace().lines()) traced = traced || line.find("sound sound_mh2") != std::string::npos;
+  for (const auto& line : off.game->trace().lines())
+    traced = traced || line.find("sound sound_mh2") != std::string::npos;
   EXPECT_TRUE(traced);
 
   off.audio.set_muted(false);

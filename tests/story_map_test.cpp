@@ -1,5 +1,7 @@
 // The writers' story maps: every code and label drawn once, nothing overlapping, every
 // episode on one screen, endings coloured and timed, texts escaped.
+#include "story/story_map.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -12,7 +14,6 @@
 #include "app/runner.hpp"
 #include "content/episode_staging.hpp"
 #include "platform/ini_file.hpp"
-#include "story/story_map.hpp"
 #include "story/story_map_svg.hpp"
 #include "test_world.hpp"
 
@@ -30,7 +31,8 @@ std::string unescaped(std::string s) {
   const std::pair<const char*, const char*> entities[] = {
       {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}};
   for (const auto& [from, to] : entities)
-    for (std::size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + 1)) s.replace(at, std::strlen(from), to);
+    for (std::size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + 1))
+      s.replace(at, std::strlen(from), to);
   return s;
 }
 
@@ -104,8 +106,8 @@ TEST(StoryMap, EveryEpisodeFitsOneScreenWithNothingOverlapping) {
     for (const auto& edge : map.edges) {
       ASSERT_FALSE(edge.label.empty()) << edge.from << "->" << edge.to;
       const MapBox child = map.nodes[story::code_index(edge.to)].box;
-      EXPECT_GT(edge.label_box.x, edge.path[1].x) << edge.to;        // right of the trunk
-      EXPECT_LT(edge.label_box.right(), child.x - 8) << edge.to;     // short of the arrow head
+      EXPECT_GT(edge.label_box.x, edge.path[1].x) << edge.to;             // right of the trunk
+      EXPECT_LT(edge.label_box.right(), child.x - 8) << edge.to;          // short of the arrow head
       EXPECT_LT(edge.label_box.bottom(), edge.path.back().y) << edge.to;  // above its own line
       boxes.push_back({"label to " + std::to_string(edge.to), edge.label_box});
     }
@@ -126,7 +128,7 @@ TEST(StoryMap, EndingsAreColouredByResultAndSayTheirClosingFrame) {
     const char* cls;
     const char* says;
   } cases[] = {
-      {1, 11, "loss", "loss at frame 400"}, {3, 222, "win", "win at frame 620"}, {5, 321, "loss", "loss at frame 350"},
+      {1, 11, "loss", "loss at frame 400"}, {3, 222, "win", "win at frame 620"},  {5, 321, "loss", "loss at frame 350"},
       {5, 323, "win", "win at frame 400"},  {8, 13, "loss", "loss at frame 460"}, {8, 222, "win", "win at frame 450"},
   };
   for (const auto& c : cases) {
@@ -153,17 +155,16 @@ TEST(StoryMap, WrapsAtSpacesInCharactersAndMarksWhatItCuts) {
     std::vector<std::string> want;
   } cases[] = {
       {"", 10, 2, {}},
-      {"satu dua", 8, 1, {"satu dua"}},                           // exactly one line
+      {"satu dua", 8, 1, {"satu dua"}},  // exactly one line
       {"satu dua tiga", 8, 2, {"satu dua", "tiga"}},
       {"satu dua tiga empat", 8, 2, {"satu dua", "tiga…"}},  // cut: the mark within the limit
-      {"satu  dua", 10, 1, {"satu dua"}},                         // runs of spaces are one break
-      {"abcdefghijkl", 5, 3, {"abcde", "fghij", "kl"}},           // a word wider than a line
-      {"é é é é é", 3, 2, {"é é", "é…"}},                        // counted in characters, not bytes
+      {"satu  dua", 10, 1, {"satu dua"}},                    // runs of spaces are one break
+      {"abcdefghijkl", 5, 3, {"abcde", "fghij", "kl"}},      // a word wider than a line
+      {"é é é é é", 3, 2, {"é é", "é…"}},                    // counted in characters, not bytes
       {"Tunggu… ya", 7, 2, {"Tunggu…", "ya"}},
       {"Pagi##itu ramai#sekali", 20, 2, {"Pagi itu ramai", "sekali"}},  // "#" breaks part words
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(story::wrap_words(c.text, c.chars, c.lines), c.want) << c.text;
+  for (const auto& c : cases) EXPECT_EQ(story::wrap_words(c.text, c.chars, c.lines), c.want) << c.text;
 }
 
 // A writer's text with markup characters, a line break and missing entries still makes a
@@ -222,7 +223,8 @@ TEST(StoryMap, CommandWritesFifteenPicturesAndAnIndexLinkingThem) {
 TEST(StoryMap, CommandOnBrokenTextsListsTheProblemsAndDrawsNothing) {
   TempDir texts, dir;
   copy_shipped_content(texts.path());
-  ASSERT_TRUE(edit_file(texts.path() / "episodes" / "ep08.toml", "pil_a = \"Jawab cepat: 14 cm, Pak!\"", "pil_a = \"\""));
+  ASSERT_TRUE(
+      edit_file(texts.path() / "episodes" / "ep08.toml", "pil_a = \"Jawab cepat: 14 cm, Pak!\"", "pil_a = \"\""));
   const ScopedEnv content("TAVERU_CONTENT", texts.path().string());
   std::ostringstream said, err;
   EXPECT_EQ(app::run({"--story-map", (dir.path() / "maps").string()}, said, err), app::exit_bad_data);

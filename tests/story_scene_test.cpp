@@ -84,15 +84,15 @@ TEST(Director, TimelineAtAChoiceCode) {
 TEST(Director, TapRules) {
   struct Case {
     int code;
-    std::vector<int> taps;   // scene frames of presses
-    int a_at, b_at, c_at;    // frame each button first shows, 0 for never
+    std::vector<int> taps;  // scene frames of presses
+    int a_at, b_at, c_at;   // frame each button first shows, 0 for never
   };
   const Case cases[] = {
-      {0, {500}, 0, 0, 0},             // before 520 nothing
-      {1, {520}, 530, 540, 550},       // the first tap at 520 opens
-      {3, {525, 535}, 535, 555, 565},  // a second tap before B re-arms; A already shown stays
-      {32, {525, 546}, 535, 545, 555}, // once B is shown taps no longer count
-      {21, {525}, 535, 545, 0},        // only A and B at 21 and 22
+      {0, {500}, 0, 0, 0},              // before 520 nothing
+      {1, {520}, 530, 540, 550},        // the first tap at 520 opens
+      {3, {525, 535}, 535, 555, 565},   // a second tap before B re-arms; A already shown stays
+      {32, {525, 546}, 535, 545, 555},  // once B is shown taps no longer count
+      {21, {525}, 535, 545, 0},         // only A and B at 21 and 22
       {22, {525}, 535, 545, 0},
   };
   for (const auto& c : cases) {
@@ -142,9 +142,9 @@ TEST(Director, EpisodeOneMamaAndEpisodeFourClassmates) {
     bool before_210, after_210;
   };
   const Case cases[] = {
-      {1, 0, "o_mama", false, false},  {1, 1, "omw_mama", false, false}, {1, 2, "o_mama", false, true},
-      {1, 32, "omw_mama", false, true}, {1, 11, "o_mama", true, true},   {1, 222, "o_mama", true, true},
-      {4, 0, "o_nur", false, false},   {4, 12, "omw_anto", false, false}, {4, 23, "o_nur", true, true},
+      {1, 0, "o_mama", false, false},      {1, 1, "omw_mama", false, false},  {1, 2, "o_mama", false, true},
+      {1, 32, "omw_mama", false, true},    {1, 11, "o_mama", true, true},     {1, 222, "o_mama", true, true},
+      {4, 0, "o_nur", false, false},       {4, 12, "omw_anto", false, false}, {4, 23, "o_nur", true, true},
       {4, 323, "omw_untile2", true, true},
   };
   for (const auto& c : cases) {
@@ -169,24 +169,23 @@ bool tap_cue_drawn(GameHarness& h) {
 bool waits_with_answer_complete(GameHarness& h) {
   const auto* answer = static_cast<const Speaker*>(h.game->first_shown("text_ku2"));
   const std::string* line = story_text(*h.game, content::Slot::text_ku2);
-  return story::code_kind(current_code(*h.game)) == story::CodeKind::choice && h.g().pilihan == 1 && answer &&
-         line && answer->reveal().tek == *line;
+  return story::code_kind(current_code(*h.game)) == story::CodeKind::choice && h.g().pilihan == 1 && answer && line &&
+         answer->reveal().tek == *line;
 }
 
 TEST(TapCue, DrawnFromTheCompleteAnswerUntilTheOpeningTapAndNeverAtAnEnding) {
   struct Row {
     int episode, code;
-    int tap;         // scene frame of the player's tap
-    int until;       // last scene frame looked at
-    bool expected;   // whether the cue shows at all
+    int tap;        // scene frame of the player's tap
+    int until;      // last scene frame looked at
+    bool expected;  // whether the cue shows at all
   };
   const Row rows[] = {
-      {1, 0, 600, 640, true},     // compact balloons
-      {9, 32, 600, 640, true},    // a balloon that the layout places
-      {2, 1, 525, 600, false},    // tapped while the answer is still appearing
-      {3, 222, 600, 619, false},  // both exchanges at an ending: a tap opens nothing
-      {5, 222, 600, 649, false},
-      {7, 11, 400, 459, false},   // one exchange, then the loss
+      {1, 0, 600, 640, true},                               // compact balloons
+      {9, 32, 600, 640, true},                              // a balloon that the layout places
+      {2, 1, 525, 600, false},                              // tapped while the answer is still appearing
+      {3, 222, 600, 619, false},                            // both exchanges at an ending: a tap opens nothing
+      {5, 222, 600, 649, false}, {7, 11, 400, 459, false},  // one exchange, then the loss
   };
   for (const auto& r : rows) {
     TempDir dir;
@@ -383,10 +382,10 @@ TEST(Portraits, ExpressionTables) {
     std::optional<int> frame;  // nothing: keeps cycling
   };
   const Case cases[] = {
-      {"omw_untile2", 7, 32, 0}, {"omw_putri", 7, 32, 3},   {"omw_untile2", 7, 2, 3},  {"omw_untile2", 7, 21, 2},
-      {"omw_putri", 3, 0, 0},    {"omw_putri", 5, 0, 3},    {"omw_putri", 3, 211, 1},  {"omw_putri", 3, 323, 3},
-      {"omw_anto", 5, 211, 0},   {"omw_guru", 5, 323, 0},   {"omw_mama", 2, 0, std::nullopt},
-      {"omw_guru", 4, 1, 0},     {"omw_mama", 1, 222, 3},   {"omw_ojek", 2, 33, 1},
+      {"omw_untile2", 7, 32, 0}, {"omw_putri", 7, 32, 3}, {"omw_untile2", 7, 2, 3},         {"omw_untile2", 7, 21, 2},
+      {"omw_putri", 3, 0, 0},    {"omw_putri", 5, 0, 3},  {"omw_putri", 3, 211, 1},         {"omw_putri", 3, 323, 3},
+      {"omw_anto", 5, 211, 0},   {"omw_guru", 5, 323, 0}, {"omw_mama", 2, 0, std::nullopt}, {"omw_guru", 4, 1, 0},
+      {"omw_mama", 1, 222, 3},   {"omw_ojek", 2, 33, 1},
   };
   for (const auto& c : cases) {
     const auto table = expression_table(c.portrait, c.episode);
@@ -436,8 +435,8 @@ TEST(Hint, OfferedAtZeroTwoAndTwentyTwoWithAdsByEpisode) {
     bool offered;
     int banners, interstitials;  // ad calls the hint tap adds
   };
-  const Case cases[] = {{1, 0, true, 0, 0}, {2, 22, true, 0, 0}, {3, 2, true, 1, 0}, {4, 0, true, 1, 0},
-                        {5, 22, true, 1, 1}, {15, 2, true, 1, 1}, {9, 1, false, 0, 0}, {9, 32, false, 0, 0},
+  const Case cases[] = {{1, 0, true, 0, 0},   {2, 22, true, 0, 0}, {3, 2, true, 1, 0},  {4, 0, true, 1, 0},
+                        {5, 22, true, 1, 1},  {15, 2, true, 1, 1}, {9, 1, false, 0, 0}, {9, 32, false, 0, 0},
                         {9, 21, false, 0, 0}, {9, 3, false, 0, 0}};
   for (const auto& c : cases) {
     TempDir dir;
@@ -475,7 +474,7 @@ TEST(SceneDressing, MoodPortraitCaptionAndLetters) {
   EXPECT_EQ(mood->frame, 0);  // kamar 0 before any episode
   h.g().kamar = 212;          // going badly
   h.step(1);
-  h.g().kamar = 222;          // going well again: the frame stays
+  h.g().kamar = 222;  // going well again: the frame stays
   h.step(1);
   EXPECT_EQ(mood->frame, 1);
   EXPECT_DOUBLE_EQ(mood->anim_speed, 0);

@@ -1,12 +1,13 @@
 // The text layout cache: the same lines as the uncached layout, measured once, bounded, and
 // never serving one font's widths for another.
+#include "engine/text_layout_cache.hpp"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <random>
 #include <string>
 
-#include "engine/text_layout_cache.hpp"
 #include "engine/utf8.hpp"
 #include "platform/sdl/sdl_fonts.hpp"
 #include "test_world.hpp"
@@ -29,8 +30,9 @@ TEST(TextLayoutCache, GivesExactlyTheUncachedLinesWithRealFonts) {
       {story_font, 0, HAlign::center, "SELAMAT"},
       {story_font, 0, HAlign::center, "SELAMAT#Kamu berhasil menyelesaikan episode ini"},
       {story_font, 0, HAlign::center, "satu##dua"},
-      {story_font, 700, HAlign::center, "Pagi ini aku bangun terlambat lagi, dan ibu sudah memanggil dari dapur sejak "
-                                        "tadi, tapi aku masih saja menarik selimut sampai menutupi kepala."},
+      {story_font, 700, HAlign::center,
+       "Pagi ini aku bangun terlambat lagi, dan ibu sudah memanggil dari dapur sejak "
+       "tadi, tapi aku masih saja menarik selimut sampai menutupi kepala."},
       {story_font, 250, HAlign::center, "Jadi\u2026 kamu mau ikut atau tidak\u2026?"},
       {story_font, 120, HAlign::center, "Tidak-mungkin-itu-terjadi-sekarang kata"},  // a word wider than the wrap
       {story_font, 200, HAlign::center, "dua  spasi dan spasi di akhir "},
@@ -184,7 +186,7 @@ TEST(TextLayoutCache, ANewFontSizeIsMeasuredAfresh) {
   const TextStyle style{"font", colors::white, HAlign::center, 80};
   const std::string text = "aku mau ke sekolah";
   EXPECT_EQ(cache.layout(style, 0, 0, text).lines.size(), 3u);  // "aku mau", "ke", "sekolah"
-  metrics.set_size(7);  // another size: every width changes
+  metrics.set_size(7);                                          // another size: every width changes
   const TextCmd resized = cache.layout(style, 0, 0, text);
   EXPECT_EQ(resized, layout_text(metrics, style, 0, 0, text));
   EXPECT_EQ(resized.lines.size(), 2u);  // "aku mau ke" fits 80 units now

@@ -1,10 +1,11 @@
 // Tic-tac-toe: marks, lines, the win, the full board, the restart.
+#include "bonus/tic_tac_toe.hpp"
+
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "bonus/tic_lines.hpp"
-#include "bonus/tic_tac_toe.hpp"
 #include "bonus_test_support.hpp"
 
 namespace taveru::testing {

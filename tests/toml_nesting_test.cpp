@@ -1,14 +1,13 @@
 // The look at TOML nesting before parsing: every way TOML nests is counted, and nothing
 // that only looks like nesting (dots in numbers and strings, brackets in comments and
 // multi-line strings) is, so the game's own files are never refused.
-#include <gtest/gtest.h>
+#include "engine/toml_nesting.hpp"
 
+#include <gtest/gtest.h>
 #include <toml++/toml.h>
 
 #include <optional>
 #include <string>
-
-#include "engine/toml_nesting.hpp"
 
 namespace taveru {
 namespace {
@@ -35,7 +34,10 @@ TEST(TomlNesting, CountsEveryKindOfNestingAndNothingElse) {
       {"comments", "# [a.b.c.d.e]\na = 1 # x.y.z.w = [[[[\n", std::nullopt},
       {"a date with a time", "a = 1979-05-27 07:32:00.999\nb.c = 1\n", std::nullopt},
       {"an array over lines", "a = [\n  1, # c.d.e.f\n  [2],\n]\nb.c = 2\n", std::nullopt},
-      {"a byte-order mark", "\xEF\xBB\xBF" "a.b = 1\n", std::nullopt},
+      {"a byte-order mark",
+       "\xEF\xBB\xBF"
+       "a.b = 1\n",
+       std::nullopt},
       {"a dotted key", "x = 1\na.b.c.d = 1\n", 2},
       {"a table header", "\n\n[a.b.c.d]\n", 3},
       {"a header and a key under it", "[a.b]\nc = 1\nc2.d = 1\n", 3},

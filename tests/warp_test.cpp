@@ -50,7 +50,8 @@ TEST(Warp, StandsWhereAPlayerStandsWhoPickedTheWayThere) {
   for (const Case& c : cases) {
     const std::string where = std::to_string(c.episode) + ":" + std::to_string(c.code);
     TempDir played_dir, warped_dir;
-    for (const auto* dir : {&played_dir, &warped_dir}) std::ofstream(dir->path() / "vn.ini") << "[score]\nhighscore=16\n";
+    for (const auto* dir : {&played_dir, &warped_dir})
+      std::ofstream(dir->path() / "vn.ini") << "[score]\nhighscore=16\n";
 
     GameHarness played(played_dir.path());
     play_to(played, c.episode, c.code);
@@ -77,11 +78,12 @@ TEST(Warp, LeavesTheProgressFileAsItWasEvenThroughAWin) {
   std::ofstream(leftover) << "half a save";
   // Episode 8's win at 222 closes at frame 450; the win screen offers 9.
   const Outcome r = invoke({"--headless", "--warp", "8:222", "--frames", "460", "--trace", "--dump-globals",
-                           "--data-dir", dir.path().string()});
+                            "--data-dir", dir.path().string()});
   ASSERT_EQ(r.code, 0) << r.err;
   const auto out = lines(r.out);
   EXPECT_NE(std::find(out.begin(), out.end(), "451 scene r_menang"), out.end());
-  EXPECT_EQ(std::count_if(out.begin(), out.end(), [](const auto& l) { return l.find(" save ") != std::string::npos; }), 0);
+  EXPECT_EQ(std::count_if(out.begin(), out.end(), [](const auto& l) { return l.find(" save ") != std::string::npos; }),
+            0);
   EXPECT_NE(out.back().find("\"highN\":9,\"skorN\":9"), std::string::npos) << out.back();
   EXPECT_EQ(read_file(file), saved);
   EXPECT_EQ(read_file(leftover), "half a save");
@@ -96,8 +98,9 @@ TEST(Warp, TakesAReplayFromTheWarpedScenesFirstFrameAndItsScreenshots) {
   const auto replay = dir.path() / "pick.txt";
   std::ofstream(replay) << "521 tap 60 60\n560 tap @pil_b\n";
   const auto png = dir.path() / "x.png";
-  const Outcome r = invoke({"--headless", "--warp", "8:32", "--replay", replay.string(), "--frames", "575", "--trace",
-                           "--screenshot", "250:" + png.string(), "--dump-globals", "--data-dir", dir.path().string()});
+  const Outcome r =
+      invoke({"--headless", "--warp", "8:32", "--replay", replay.string(), "--frames", "575", "--trace", "--screenshot",
+              "250:" + png.string(), "--dump-globals", "--data-dir", dir.path().string()});
   ASSERT_EQ(r.code, 0) << r.err;
   const auto out = lines(r.out);
   ASSERT_FALSE(out.empty());

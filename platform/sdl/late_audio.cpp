@@ -56,9 +56,15 @@ void LateAudio::take_result(std::ostream& err) {
   }
   for (const Call& call : waiting_) {
     switch (call.kind) {
-      case Call::Kind::play: device_->play(call.sound); break;
-      case Call::Kind::stop: device_->stop(call.sound); break;
-      case Call::Kind::stop_all: device_->stop_all(); break;
+      case Call::Kind::play:
+        device_->play(call.sound);
+        break;
+      case Call::Kind::stop:
+        device_->stop(call.sound);
+        break;
+      case Call::Kind::stop_all:
+        device_->stop_all();
+        break;
     }
   }
   waiting_.clear();

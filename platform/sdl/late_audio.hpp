@@ -57,9 +57,9 @@ class LateAudio final : public Audio {
   std::atomic<bool> opened_{false};  // the worker has filled result_ and why_
   std::unique_ptr<Audio> result_;    // written by the worker before opened_
   std::string why_;
-  bool taken_ = false;               // the result has been handed over (main thread only)
-  std::unique_ptr<Audio> device_;    // null: not yet open, or no device
-  std::vector<Call> waiting_;        // calls made before the result was taken
+  bool taken_ = false;             // the result has been handed over (main thread only)
+  std::unique_ptr<Audio> device_;  // null: not yet open, or no device
+  std::vector<Call> waiting_;      // calls made before the result was taken
 };
 
 }  // namespace taveru

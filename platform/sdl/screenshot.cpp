@@ -22,7 +22,9 @@ SDL_RWops* string_sink(std::string& out) {
   if (rw == nullptr) return nullptr;
   rw->type = SDL_RWOPS_UNKNOWN;
   rw->hidden.unknown.data1 = &out;
-  rw->size = [](SDL_RWops* self) -> Sint64 { return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size()); };
+  rw->size = [](SDL_RWops* self) -> Sint64 {
+    return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+  };
   rw->seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64 {
     // Only "where am I" is answered; the encoder writes straight through.
     const auto size = static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());

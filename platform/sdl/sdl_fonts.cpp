@@ -61,7 +61,7 @@ SdlFonts::SdlFonts(const FontCatalog& catalog) : scaled_(max_scaled_fonts) {
 }
 
 SdlFonts::~SdlFonts() {
-  lines_.clear();  // destroys every line's texture
+  lines_.clear();   // destroys every line's texture
   scaled_.clear();  // closes every font opened at a pixel size, before SDL_ttf stops
   for (Face& f : faces_) {
     if (f.metrics) TTF_CloseFont(f.metrics);

@@ -82,7 +82,7 @@ class SdlFonts final : public FontMetrics {
   std::vector<Face> faces_;
   BoundedCache<OwnedFont> scaled_;  // fonts opened at a pixel size, under name@size
   std::unordered_map<SDL_Renderer*, LineCache> lines_;
-  std::string line_key_;  // the line being looked up
+  std::string line_key_;                         // the line being looked up
   std::set<std::string, std::less<>> reported_;  // unknown font names already logged
 };
 

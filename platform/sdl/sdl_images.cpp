@@ -120,8 +120,10 @@ SdlImages::Raster SdlImages::rasterise(const Wanted& want, const PictureDiskCach
     raster.surface = IMG_LoadSizedSVG_RW(memory, want.width, want.height);
     SDL_RWclose(memory);
   }
-  if (!raster.surface) raster.error = std::string("Failed to rasterise: ") + IMG_GetError();
-  else if (disk) disk->store(key, *raster.surface);
+  if (!raster.surface)
+    raster.error = std::string("Failed to rasterise: ") + IMG_GetError();
+  else if (disk)
+    disk->store(key, *raster.surface);
   return raster;
 }
 
@@ -168,8 +170,8 @@ void SdlImages::rasterise_all(const std::vector<Wanted>& pictures, std::vector<R
   const auto work = [&] {
     for (std::size_t n; (n = next.fetch_add(1)) < order.size();) done[order[n]] = rasterise(pictures[order[n]], disk);
   };
-  const unsigned threads = std::min(
-      {static_cast<unsigned>(pictures.size()), static_cast<unsigned>(std::max(1, SDL_GetCPUCount())), max_raster_threads});
+  const unsigned threads = std::min({static_cast<unsigned>(pictures.size()),
+                                     static_cast<unsigned>(std::max(1, SDL_GetCPUCount())), max_raster_threads});
   std::function<void()> task = work;
   std::vector<SDL_Thread*> helpers;
   for (unsigned t = 1; t < threads; ++t) {
@@ -216,8 +218,7 @@ std::vector<SdlImages::Raster> SdlImages::claim_prefetched(std::vector<Wanted>& 
   return claimed;
 }
 
-std::vector<SdlImages::Wanted> SdlImages::not_yet_made(const RendererCache& cache, const DrawList& list,
-                                                        double scale) {
+std::vector<SdlImages::Wanted> SdlImages::not_yet_made(const RendererCache& cache, const DrawList& list, double scale) {
   std::vector<Wanted> jobs;
   for (const DrawCmd& cmd : list.commands) {
     const auto* sprite = std::get_if<SpriteCmd>(&cmd);

@@ -134,9 +134,12 @@ void SdlWindow::add_typed(FrameInput& input, const SDL_KeyboardEvent& key) {
     return;
   }
   if (key.repeat) return;
-  if (sym >= SDLK_a && sym <= SDLK_z) input.typed.push_back({TypedKey::Kind::letter, static_cast<char>('A' + (sym - SDLK_a))});
-  else if (sym == SDLK_SPACE) input.typed.push_back({TypedKey::Kind::space});
-  else if (sym == SDLK_RETURN || sym == SDLK_KP_ENTER) input.typed.push_back({TypedKey::Kind::enter});
+  if (sym >= SDLK_a && sym <= SDLK_z)
+    input.typed.push_back({TypedKey::Kind::letter, static_cast<char>('A' + (sym - SDLK_a))});
+  else if (sym == SDLK_SPACE)
+    input.typed.push_back({TypedKey::Kind::space});
+  else if (sym == SDLK_RETURN || sym == SDLK_KP_ENTER)
+    input.typed.push_back({TypedKey::Kind::enter});
 }
 
 FrameInput SdlWindow::poll_input() {
@@ -213,8 +216,8 @@ bool SdlWindow::present(const DrawList& list) {
 SDL_Surface* SdlWindow::read_picture() {
   SDL_Surface* picture =
       SDL_CreateRGBSurfaceWithFormat(0, viewport_.width, viewport_.height, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (picture && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, picture->pixels,
-                                      picture->pitch) != 0) {
+  if (picture &&
+      SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, picture->pixels, picture->pitch) != 0) {
     SDL_FreeSurface(picture);
     return nullptr;
   }

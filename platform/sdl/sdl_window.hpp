@@ -34,8 +34,7 @@ class SdlWindow {
  public:
   // Opens a 1024 x 680 window titled TAVERU. Returns nullptr, after one line on stderr, when
   // no display is available (the caller then runs headless or stops).
-  static std::unique_ptr<SdlWindow> open(SdlFonts& fonts, SdlImages& images,
-                                         RendererChoice choice = default_renderer);
+  static std::unique_ptr<SdlWindow> open(SdlFonts& fonts, SdlImages& images, RendererChoice choice = default_renderer);
   ~SdlWindow();
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;

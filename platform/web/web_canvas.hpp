@@ -44,9 +44,9 @@ class WebCanvas {
   const SpriteCatalog& sprites_;
   std::unordered_map<std::string, std::vector<int>> ids_;  // sprite name -> page number per frame
   DrawBounds bounds_;
-  DrawList shown_;            // what the canvas shows now
-  bool shown_any_ = false;    // false until the first frame is painted
-  std::vector<double> boxes_; // damage boxes handed to the page, four numbers each
+  DrawList shown_;             // what the canvas shows now
+  bool shown_any_ = false;     // false until the first frame is painted
+  std::vector<double> boxes_;  // damage boxes handed to the page, four numbers each
 };
 
 }  // namespace taveru::web

@@ -24,19 +24,38 @@ constexpr int max_events = 64;
 
 void add_event(FrameInput& in, int kind, double x, double y, int id) {
   switch (kind) {
-    case 0: in.pointers.push_back({PointerEvent::Kind::press, x, y, id}); break;
-    case 1: in.pointers.push_back({PointerEvent::Kind::release, x, y, id}); break;
-    case 2: in.keys.push_back(KeyEvent::back_down); break;
-    case 3: in.keys.push_back(KeyEvent::back_up); break;
-    case 4: in.keys.push_back(KeyEvent::space_down); break;
-    case 5: in.keys.push_back(KeyEvent::space_up); break;
+    case 0:
+      in.pointers.push_back({PointerEvent::Kind::press, x, y, id});
+      break;
+    case 1:
+      in.pointers.push_back({PointerEvent::Kind::release, x, y, id});
+      break;
+    case 2:
+      in.keys.push_back(KeyEvent::back_down);
+      break;
+    case 3:
+      in.keys.push_back(KeyEvent::back_up);
+      break;
+    case 4:
+      in.keys.push_back(KeyEvent::space_down);
+      break;
+    case 5:
+      in.keys.push_back(KeyEvent::space_up);
+      break;
     case 6:
       if (x >= 'A' && x <= 'Z') in.typed.push_back({TypedKey::Kind::letter, static_cast<char>(x)});
       break;
-    case 7: in.typed.push_back({TypedKey::Kind::space}); break;
-    case 8: in.typed.push_back({TypedKey::Kind::erase}); break;
-    case 9: in.typed.push_back({TypedKey::Kind::enter}); break;
-    default: break;
+    case 7:
+      in.typed.push_back({TypedKey::Kind::space});
+      break;
+    case 8:
+      in.typed.push_back({TypedKey::Kind::erase});
+      break;
+    case 9:
+      in.typed.push_back({TypedKey::Kind::enter});
+      break;
+    default:
+      break;
   }
 }
 

@@ -36,9 +36,12 @@ namespace {
 
 std::string status_text(int status) {
   switch (status) {
-    case 1: return "the page's local storage is blocked";
-    case 3: return "the page's local storage is full";
-    default: return "the page's local storage cannot be read";
+    case 1:
+      return "the page's local storage is blocked";
+    case 3:
+      return "the page's local storage is full";
+    default:
+      return "the page's local storage cannot be read";
   }
 }
 

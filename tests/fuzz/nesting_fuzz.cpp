@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   const int depth = deepest(root, 0);
-  if (refused && depth <= limit) std::abort();         // a sound text refused
+  if (refused && depth <= limit) std::abort();          // a sound text refused
   if (!refused && depth > 2 * limit + 1) std::abort();  // a deep text let through
   return 0;
 }
