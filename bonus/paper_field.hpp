@@ -16,7 +16,4 @@ constexpr Zone zone_of(double x) {
   return Zone::strip;
 }
 
-// Where a shot from x lands: the same distance from the centre line on the other side.
-constexpr double mirror(double x) { return 2 * centre - x; }
-
 }  // namespace taveru::paper

@@ -43,7 +43,6 @@ class Ads {
   void show_interstitial();
 
   const std::vector<AdCall>& calls() const { return calls_; }
-  void clear() { calls_.clear(); }
 
  private:
   void record(std::string name, std::string args);

@@ -69,7 +69,6 @@ class BoundedCache {
 
   std::size_t size() const { return order_.size(); }
   std::size_t weight() const { return weight_; }
-  std::size_t max_entries() const { return max_entries_; }
 
  private:
   struct Entry {

@@ -9,7 +9,6 @@ namespace taveru {
 class Random {
  public:
   explicit Random(std::uint64_t seed = 0x5EED5EEDULL) : state_(seed ? seed : 1) {}
-  void seed(std::uint64_t seed) { state_ = seed ? seed : 1; }
 
   std::uint64_t next() {  // xorshift64*
     state_ ^= state_ >> 12;

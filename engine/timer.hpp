@@ -13,8 +13,6 @@ class Timer {
     armed_in_ = now;
   }
   void disarm() { remaining_ = 0; }
-  bool armed() const { return remaining_ > 0; }
-  int remaining() const { return remaining_; }
 
   // Counts one frame of scene frame `now`; true when the timer runs out in this frame.
   // A timer armed during `now` itself does not count until the next frame.

@@ -17,7 +17,6 @@ class Trace {
   void event(int frame, std::string_view kind, std::string_view details);
 
   const std::vector<std::string>& lines() const { return lines_; }
-  void clear() { lines_.clear(); }
 
  private:
   std::ostream* out_ = nullptr;

@@ -53,8 +53,6 @@ struct Globals {
   void for_each(F&& f) const {
     const_cast<Globals*>(this)->for_each([&](const char* n, const auto& v) { f(n, v); });
   }
-
-  static constexpr int count = 59;
 };
 
 struct WorldLinks;

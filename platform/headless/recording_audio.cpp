@@ -3,19 +3,10 @@
 
 namespace taveru {
 
-void RecordingAudio::play(std::string_view sound) {
-  calls_.push_back("play " + std::string(sound));
-  playing_.emplace(sound);
-}
+void RecordingAudio::play(std::string_view sound) { calls_.push_back("play " + std::string(sound)); }
 
-void RecordingAudio::stop(std::string_view sound) {
-  calls_.push_back("stop " + std::string(sound));
-  playing_.erase(std::string(sound));
-}
+void RecordingAudio::stop(std::string_view sound) { calls_.push_back("stop " + std::string(sound)); }
 
-void RecordingAudio::stop_all() {
-  calls_.push_back("stop all");
-  playing_.clear();
-}
+void RecordingAudio::stop_all() { calls_.push_back("stop all"); }
 
 }  // namespace taveru

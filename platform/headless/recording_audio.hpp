@@ -1,7 +1,6 @@
 // Audio that plays nothing and remembers what it was asked to do, for tests and --headless.
 #pragma once
 
-#include <set>
 #include <string>
 #include <vector>
 
@@ -17,12 +16,9 @@ class RecordingAudio final : public Audio {
 
   // Calls in order: "play x", "stop x", "stop all".
   const std::vector<std::string>& calls() const { return calls_; }
-  // Sounds started and not stopped since (a played sound counts until stopped).
-  const std::multiset<std::string>& playing() const { return playing_; }
 
  private:
   std::vector<std::string> calls_;
-  std::multiset<std::string> playing_;
 };
 
 }  // namespace taveru

@@ -69,8 +69,6 @@ std::unique_ptr<SdlWindow> SdlWindow::open(SdlFonts& fonts, SdlImages& images, R
     std::fprintf(stderr, "VIDEO: cannot draw into the window (%s)\n", SDL_GetError());
     return nullptr;
   }
-  SDL_RendererInfo info;
-  w->accelerated_ = SDL_GetRendererInfo(w->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED) != 0;
   w->update_viewport();
   return w;
 }

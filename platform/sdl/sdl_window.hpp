@@ -63,7 +63,6 @@ class SdlWindow {
   // Where the layout sits in the window's pixels, as of the last poll or present.
   const Viewport& viewport() const { return viewport_; }
   // True when the window is drawn by a GPU renderer.
-  bool accelerated() const { return accelerated_; }
 
  private:
   struct Finger {
@@ -85,7 +84,6 @@ class SdlWindow {
   SdlImages& images_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
-  bool accelerated_ = false;
   Viewport viewport_;
   // What is on screen: shown_ drawn at shown_viewport_, unless repaint_ says it was lost.
   DrawList shown_;

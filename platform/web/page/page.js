@@ -571,7 +571,6 @@
   // --- start: everything fetched side by side ------------------------------------------
   // The program compiles while it downloads; the asset pack (sprites, layouts, settings and
   // texts) and the fonts go into the game's file system before main() runs.
-  const started = performance.now();
   const program = fetchBuildResponse("taveru.wasm").then((r) =>
     WebAssembly.compileStreaming(new Response(r.body, { headers: { "Content-Type": "application/wasm" } })));
   // The bitmaps kept from the last visit decode while the files download.
@@ -630,7 +629,6 @@
       FS.createDataFile(folder, file.slice(folder.length + 1), bytes, true, true, true);
     }
   }
-  window.taveruLoadStarted = started;
 
   // The tab's icon is the title art as SVG, which the browser reads on the page's own thread
   // (some 10 ms); it is asked for once the first frame stands, so it never holds that back.
