@@ -15,6 +15,7 @@
 #include <system_error>
 
 #include "engine/regular_file.hpp"
+#include "engine/text_trim.hpp"
 
 namespace taveru {
 
@@ -23,14 +24,6 @@ namespace {
 // The root element sits near the top of the file, after at most a prolog, comments and
 // a doctype; a generous head keeps editors' long metadata blocks in reach.
 constexpr std::size_t svg_head_bytes = 16 * 1024;
-
-bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-
-std::string_view trim(std::string_view s) {
-  while (!s.empty() && is_space(s.front())) s.remove_prefix(1);
-  while (!s.empty() && is_space(s.back())) s.remove_suffix(1);
-  return s;
-}
 
 // Parses a leading number; advances `s` past it.
 std::optional<double> take_number(std::string_view& s) {
@@ -69,7 +62,7 @@ std::optional<double> parse_length(std::string_view text) {
 bool parse_view_box(std::string_view text, double& width, double& height) {
   double v[4];
   for (double& n : v) {
-    while (!text.empty() && (is_space(text.front()) || text.front() == ',')) text.remove_prefix(1);
+    while (!text.empty() && (is_ascii_space(text.front()) || text.front() == ',')) text.remove_prefix(1);
     const auto value = take_number(text);
     if (!value) return false;
     n = *value;
@@ -107,22 +100,22 @@ std::optional<std::map<std::string, std::string, std::less<>>> root_svg_attribut
 
   std::size_t i = pos + 1;
   const std::size_t name_start = i;
-  while (i < head.size() && !is_space(head[i]) && head[i] != '>' && head[i] != '/') ++i;
+  while (i < head.size() && !is_ascii_space(head[i]) && head[i] != '>' && head[i] != '/') ++i;
   const std::string_view name = head.substr(name_start, i - name_start);
   if (name != "svg" && !name.ends_with(":svg")) return std::nullopt;
 
   std::map<std::string, std::string, std::less<>> attributes;
   while (true) {
-    while (i < head.size() && is_space(head[i])) ++i;
+    while (i < head.size() && is_ascii_space(head[i])) ++i;
     if (i >= head.size()) return std::nullopt;  // the tag runs past the head
     if (head[i] == '>' || head[i] == '/') return attributes;
     const std::size_t key_start = i;
-    while (i < head.size() && head[i] != '=' && !is_space(head[i]) && head[i] != '>') ++i;
+    while (i < head.size() && head[i] != '=' && !is_ascii_space(head[i]) && head[i] != '>') ++i;
     const std::string key(head.substr(key_start, i - key_start));
-    while (i < head.size() && is_space(head[i])) ++i;
+    while (i < head.size() && is_ascii_space(head[i])) ++i;
     if (i >= head.size() || head[i] != '=') return std::nullopt;
     ++i;
-    while (i < head.size() && is_space(head[i])) ++i;
+    while (i < head.size() && is_ascii_space(head[i])) ++i;
     if (i >= head.size() || (head[i] != '"' && head[i] != '\'')) return std::nullopt;
     const char quote = head[i++];
     const std::size_t close = head.find(quote, i);

@@ -12,17 +12,11 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/text_trim.hpp"
+
 namespace taveru {
 
 namespace {
-
-bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
-
-std::string_view trim(std::string_view s) {
-  while (!s.empty() && is_blank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && is_blank(s.back())) s.remove_suffix(1);
-  return s;
-}
 
 std::string map_key(std::string_view section, std::string_view key) {
   std::string k(section);
@@ -57,14 +51,14 @@ Line read_line(std::string_view raw) {
   line.name = trim(raw.substr(0, sep));
   std::size_t end = raw.size();
   for (std::size_t i = sep + 1; i < raw.size(); ++i) {
-    if (raw[i] == ';' && is_blank(raw[i - 1])) {
+    if (raw[i] == ';' && is_ascii_space(raw[i - 1])) {
       end = i;
       break;
     }
   }
   std::size_t start = sep + 1;
-  while (start < end && is_blank(raw[start])) ++start;
-  while (end > start && is_blank(raw[end - 1])) --end;
+  while (start < end && is_ascii_space(raw[start])) ++start;
+  while (end > start && is_ascii_space(raw[end - 1])) --end;
   line.value_start = start;
   line.value_end = end;
   line.value = raw.substr(start, end - start);

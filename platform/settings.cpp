@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "engine/link_opener.hpp"
+#include "engine/text_trim.hpp"
 #include "platform/ini_file.hpp"
 
 namespace taveru {
@@ -16,10 +17,8 @@ std::vector<std::string> split_list(const std::string& text) {
   while (start <= text.size()) {
     std::size_t end = text.find(',', start);
     if (end == std::string::npos) end = text.size();
-    std::string item = text.substr(start, end - start);
-    const auto first = item.find_first_not_of(" \t");
-    const auto last = item.find_last_not_of(" \t");
-    if (first != std::string::npos) out.push_back(item.substr(first, last - first + 1));
+    const std::string_view item = trim(std::string_view(text).substr(start, end - start));
+    if (!item.empty()) out.emplace_back(item);
     start = end + 1;
   }
   return out;
