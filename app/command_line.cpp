@@ -2,7 +2,7 @@
 #include "app/command_line.hpp"
 
 #include "app/quote.hpp"
-#include "app/whole_number.hpp"
+#include "engine/number_reading.hpp"
 
 namespace taveru::app {
 

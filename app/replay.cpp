@@ -2,27 +2,17 @@
 #include "app/replay.hpp"
 
 #include <cctype>
-#include <charconv>
-#include <cmath>
 #include <limits>
 #include <sstream>
 #include <tuple>
 
 #include "app/quote.hpp"
-#include "app/whole_number.hpp"
 #include "engine/game.hpp"
+#include "engine/number_reading.hpp"
 
 namespace taveru::app {
 
 namespace {
-
-std::optional<double> to_number(const std::string& s) {
-  double v = 0;
-  const auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  // "inf" and "nan" read as numbers, but no place on the screen is there.
-  if (ec != std::errc() || ptr != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
-  return v;
-}
 
 // Reads "<x> <y> [id]" or "@type [id]" into a pointer event; false when malformed.
 bool read_position(const std::vector<std::string>& w, std::size_t at, bool allow_id, ReplayEvent& e) {
@@ -32,8 +22,8 @@ bool read_position(const std::vector<std::string>& w, std::size_t at, bool allow
     next = at + 1;
   } else {
     if (at + 1 >= w.size()) return false;
-    const auto x = to_number(w[at]);
-    const auto y = to_number(w[at + 1]);
+    const auto x = decimal_number(w[at]);
+    const auto y = decimal_number(w[at + 1]);
     if (!x || !y) return false;
     e.x = *x;
     e.y = *y;

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "app/quote.hpp"
-#include "app/whole_number.hpp"
+#include "engine/number_reading.hpp"
 #include "content/episode_staging.hpp"
 #include "progress/episode_button.hpp"
 #include "story/choice_tree.hpp"

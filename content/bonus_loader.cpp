@@ -10,6 +10,7 @@
 
 #include "content/bonus_checks.hpp"
 #include "content/content_file.hpp"
+#include "engine/number_reading.hpp"
 #include "engine/utf8.hpp"
 
 namespace taveru::content {
@@ -83,13 +84,8 @@ void store(BonusTexts& t, BonusSlot slot, int n, std::string text) {
 
 // The number a table key names when written plainly ("3", not "03") and within 1..count.
 std::optional<int> parse_number(std::string_view key, int count) {
-  if (key.empty() || key.size() > 2 || key[0] == '0') return std::nullopt;
-  int n = 0;
-  for (char c : key) {
-    if (c < '0' || c > '9') return std::nullopt;
-    n = n * 10 + (c - '0');
-  }
-  if (n > count) return std::nullopt;
+  const std::optional<int> n = plain_whole_number(key);
+  if (!n || *n < 1 || *n > count) return std::nullopt;
   return n;
 }
 

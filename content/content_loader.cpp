@@ -14,6 +14,7 @@
 #include "content/content_checks.hpp"
 #include "content/content_file.hpp"
 #include "engine/escaped_text.hpp"
+#include "engine/number_reading.hpp"
 #include "engine/utf8.hpp"
 
 namespace taveru::content {
@@ -46,13 +47,8 @@ std::size_t first_bad_utf8_line(std::string_view bytes) {
 
 // The code a scene key names, when it is a code of the tree written plainly ("21", not "021").
 std::optional<int> parse_code(std::string_view key) {
-  if (key.empty() || key.size() > 3 || (key.size() > 1 && key[0] == '0')) return std::nullopt;
-  int code = 0;
-  for (char c : key) {
-    if (c < '0' || c > '9') return std::nullopt;
-    code = code * 10 + (c - '0');
-  }
-  if (story::code_index(code) < 0) return std::nullopt;
+  const std::optional<int> code = plain_whole_number(key);
+  if (!code || story::code_index(*code) < 0) return std::nullopt;
   return code;
 }
 
@@ -60,13 +56,10 @@ std::optional<int> parse_code(std::string_view key) {
 // `episode` is caught.
 std::optional<int> episode_in_file_name(const fs::path& path) {
   const std::string stem = path.stem().string();
-  if (stem.size() < 3 || stem.size() > 5 || !stem.starts_with("ep")) return std::nullopt;
-  int n = 0;
-  for (char c : std::string_view(stem).substr(2)) {
-    if (c < '0' || c > '9') return std::nullopt;
-    n = n * 10 + (c - '0');
-  }
-  return n;
+  // One to three digits, leading zeros welcome (ep01): a file name is no key.
+  if (stem.size() < 3 || stem.size() > 5 || !stem.starts_with("ep") || stem[2] < '0' || stem[2] > '9')
+    return std::nullopt;
+  return whole_number(std::string_view(stem).substr(2));
 }
 
 std::string_view type_name(const toml::node& node) {

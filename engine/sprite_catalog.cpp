@@ -4,16 +4,14 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
-#include <charconv>
-#include <cstdlib>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string_view>
 #include <system_error>
 
+#include "engine/number_reading.hpp"
 #include "engine/regular_file.hpp"
 #include "engine/text_trim.hpp"
 
@@ -25,33 +23,10 @@ namespace {
 // a doctype; a generous head keeps editors' long metadata blocks in reach.
 constexpr std::size_t svg_head_bytes = 16 * 1024;
 
-// Parses a leading number; advances `s` past it.
-std::optional<double> take_number(std::string_view& s) {
-#if defined(__EMSCRIPTEN__)
-  // The browser build's C++ library cannot read doubles with from_chars; strtod reads the
-  // same plain decimals once signs, spaces, hex and "inf" are turned away first.
-  if (s.empty() || !(std::isdigit(static_cast<unsigned char>(s[0])) || s[0] == '-' || s[0] == '.')) return std::nullopt;
-  for (const char c : s.substr(0, std::min<std::size_t>(s.size(), 3)))
-    if (c == 'x' || c == 'X' || c == 'i' || c == 'I' || c == 'n' || c == 'N') return std::nullopt;
-  const std::string copy(s.substr(0, 64));
-  char* end = nullptr;
-  const double value = std::strtod(copy.c_str(), &end);
-  if (end == copy.c_str()) return std::nullopt;
-  s.remove_prefix(static_cast<std::size_t>(end - copy.c_str()));
-  return value;
-#else
-  double value = 0;
-  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-  if (ec != std::errc()) return std::nullopt;
-  s.remove_prefix(static_cast<std::size_t>(end - s.data()));
-  return value;
-#endif
-}
-
 // A width or height attribute: a plain number or one in "px". Other units say nothing.
 std::optional<double> parse_length(std::string_view text) {
   text = trim(text);
-  const auto value = take_number(text);
+  const auto value = take_decimal(text);
   if (!value || !(*value > 0)) return std::nullopt;
   if (text == "px") text.remove_prefix(2);
   if (!trim(text).empty()) return std::nullopt;
@@ -63,7 +38,7 @@ bool parse_view_box(std::string_view text, double& width, double& height) {
   double v[4];
   for (double& n : v) {
     while (!text.empty() && (is_ascii_space(text.front()) || text.front() == ',')) text.remove_prefix(1);
-    const auto value = take_number(text);
+    const auto value = take_decimal(text);
     if (!value) return false;
     n = *value;
   }
@@ -128,10 +103,8 @@ std::optional<std::map<std::string, std::string, std::less<>>> root_svg_attribut
 // Frame number of a file called "<digits>.svg", or nullopt.
 std::optional<int> frame_number(const std::filesystem::path& file) {
   if (file.extension() != ".svg") return std::nullopt;
-  const std::string stem = file.stem().string();
-  int n = 0;
-  const auto [end, ec] = std::from_chars(stem.data(), stem.data() + stem.size(), n);
-  if (ec != std::errc() || end != stem.data() + stem.size() || n < 0) return std::nullopt;
+  const auto n = whole_number(file.stem().string());
+  if (!n || *n < 0) return std::nullopt;
   return n;
 }
 

@@ -7,11 +7,11 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
+#include "engine/number_reading.hpp"
 #include "engine/text_trim.hpp"
 
 namespace taveru {
@@ -230,10 +230,9 @@ int remove_stale_temporaries(const std::filesystem::path& link_or_file) {
        !ec && it != end; it.increment(ec)) {
     const std::string name = it->path().filename().string();
     if (!name.starts_with(prefix)) continue;
-    int pid = 0;
-    const char* digits = name.data() + prefix.size();
-    const auto [ptr, parse] = std::from_chars(digits, name.data() + name.size(), pid);
-    if (parse != std::errc() || ptr != name.data() + name.size() || pid <= 0) continue;
+    const auto number = whole_number(std::string_view(name).substr(prefix.size()));
+    if (!number || *number <= 0) continue;
+    const int pid = *number;
     // A save of a game that is still running is not stale.
     if (pid != ::getpid() && (::kill(pid, 0) == 0 || errno == EPERM)) continue;
     stale.push_back(it->path());

@@ -1,9 +1,8 @@
 // Settings file reader.
 #include "platform/settings.hpp"
 
-#include <charconv>
-
 #include "engine/link_opener.hpp"
+#include "engine/number_reading.hpp"
 #include "engine/text_trim.hpp"
 #include "platform/ini_file.hpp"
 
@@ -49,12 +48,11 @@ Settings parse_settings(std::string_view text, const std::string& name, std::vec
                        ": links.promotion: must be an http(s), market:// or itms-apps:// link in printable ASCII");
   }
   if (auto v = doc.get("game", "frames_per_second")) {
-    int fps = 0;
-    const auto [ptr, ec] = std::from_chars(v->data(), v->data() + v->size(), fps);
-    if (ec != std::errc() || ptr != v->data() + v->size() || fps < 1 || fps > 240)
+    const auto fps = whole_number(*v);
+    if (!fps || *fps < 1 || *fps > 240)
       errors.push_back(name + ": game.frames_per_second: must be a whole number from 1 to 240");
     else
-      settings.frames_per_second = fps;
+      settings.frames_per_second = *fps;
   }
   return settings;
 }
