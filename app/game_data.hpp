@@ -16,6 +16,7 @@
 #include "engine/object_registry.hpp"
 #include "engine/scene_def.hpp"
 #include "engine/sprite_catalog.hpp"
+#include "engine/violation.hpp"
 #include "platform/settings.hpp"
 #include "shell/world.hpp"
 
@@ -29,7 +30,7 @@ struct GameData {
   SceneTable scenes;
   content::LoadResult content;
   content::BonusLoadResult bonus;
-  std::vector<std::string> errors;  // asset problems, "file: key: what is wrong"
+  Violations errors;  // what is wrong with the assets
 };
 
 // The assets folder: TAVERU_ASSETS from the environment, else the one beside the program,

@@ -307,7 +307,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
   }
   if (!assets_usable(err)) return exit_bad_data;
   // Asset lines name files and keys of the assets folder: escaped, as any text from a file.
-  for (const auto& e : s.data.errors) err << "ASSETS: " << escaped_text(e, 4 * quoted_characters) << '\n';
+  for (const auto& e : s.data.errors) err << "ASSETS: " << escaped_text(e.to_string(), 4 * quoted_characters) << '\n';
   const auto folder = progress_folder(o, err);
   if (!folder) return exit_usage;
 

@@ -139,7 +139,7 @@ int main() {
   app::the_page = std::make_unique<app::Page>();
   app::Page& p = *app::the_page;
   app::load_game_data(p.data);
-  for (const auto& e : p.data.errors) std::fprintf(stderr, "ASSETS: %s\n", e.c_str());
+  for (const auto& e : p.data.errors) std::fprintf(stderr, "ASSETS: %s\n", e.to_string().c_str());
   if (app::print_text_violations(p.data, std::cerr) > 0) {
     std::fprintf(stderr, "taveru: the game's texts break their rules; run taveru --check-content\n");
     return 1;

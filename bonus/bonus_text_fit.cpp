@@ -100,8 +100,8 @@ std::vector<Written> everything_written(const content::BonusTexts& texts, const 
 
 }  // namespace
 
-std::vector<content::Violation> check_bonus_text_fit(const content::BonusTexts& texts, const FitTools& tools) {
-  std::vector<content::Violation> found;
+Violations check_bonus_text_fit(const content::BonusTexts& texts, const FitTools& tools) {
+  Violations found;
   for (const Written& w : everything_written(texts, tools))
     if (auto why = leaves_picture(w, tools)) found.push_back({w.file, w.key, std::move(*why)});
   return found;

@@ -25,6 +25,6 @@ struct FitTools {
 };
 
 // One violation per text with a line that leaves its balloon.
-std::vector<content::Violation> check_bonus_text_fit(const content::BonusTexts& texts, const FitTools& tools);
+Violations check_bonus_text_fit(const content::BonusTexts& texts, const FitTools& tools);
 
 }  // namespace taveru

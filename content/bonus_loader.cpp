@@ -11,6 +11,7 @@
 #include "content/bonus_checks.hpp"
 #include "content/content_file.hpp"
 #include "engine/number_reading.hpp"
+#include "engine/toml_violation.hpp"
 #include "engine/utf8.hpp"
 
 namespace taveru::content {
@@ -118,9 +119,8 @@ void BonusReader::load_file(const fs::path& dir, const FileSchema& file) {
   const fs::path path = dir / file.file;
   std::error_code ec;
   if (!fs::exists(path, ec) && !ec) return add("file", "missing");
-  FileRefusal refusal;
-  const std::optional<std::string> bytes = read_content_file(path, refusal);
-  if (!bytes) return add(refusal.key, refusal.rule);
+  const std::optional<std::string> bytes = read_content_file(path, out_.violations);
+  if (!bytes) return;
   ++out_.files;
   load_bytes(file, *bytes, path.string());
 }
@@ -128,13 +128,12 @@ void BonusReader::load_file(const fs::path& dir, const FileSchema& file) {
 void BonusReader::load_bytes(const FileSchema& file, const std::string& bytes, const std::string& where) {
   file_ = std::string(file.file);
   if (!utf8::is_valid(bytes)) return add("file", "invalid UTF-8");
-  if (const auto refusal = refuse_before_parsing(bytes)) return add(refusal->key, refusal->rule);
+  if (auto refusal = refuse_before_parsing(file_, bytes)) return out_.violations.push_back(std::move(*refusal));
   toml::table root;
   try {
     root = toml::parse(bytes, where);
   } catch (const toml::parse_error& error) {
-    return add("line " + std::to_string(error.source().begin.line),
-               "TOML parse error: " + std::string(error.description()));
+    return out_.violations.push_back(toml_parse_violation(file_, error));
   }
   for (auto&& [key, node] : root) {
     const std::string_view name = key.str();

@@ -7,19 +7,16 @@
 #include <optional>
 #include <string>
 
+#include "engine/violation.hpp"
+
 namespace taveru::content {
 
-// A broken rule that stops a file before its texts: where (a key such as "file" or
-// "line 7") and what is wrong.
-struct FileRefusal {
-  std::string key;
-  std::string rule;
-};
+// The bytes of the content file at `path`; nothing, with why appended to `problems` under
+// the file's name, when they cannot be read.
+std::optional<std::string> read_content_file(const std::filesystem::path& path, Violations& problems);
 
-// The bytes of the content file at `path`, or why they cannot be read.
-std::optional<std::string> read_content_file(const std::filesystem::path& path, FileRefusal& refusal);
-
-// Why `bytes` must not reach the parser (too large, nested too deep); nothing when they may.
-std::optional<FileRefusal> refuse_before_parsing(const std::string& bytes);
+// Why `bytes`, the file `file`, must not reach the parser (too large, nested too deep);
+// nothing when they may.
+std::optional<Violation> refuse_before_parsing(const std::string& file, const std::string& bytes);
 
 }  // namespace taveru::content

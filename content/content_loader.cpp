@@ -13,8 +13,8 @@
 
 #include "content/content_checks.hpp"
 #include "content/content_file.hpp"
-#include "engine/escaped_text.hpp"
 #include "engine/number_reading.hpp"
+#include "engine/toml_violation.hpp"
 #include "engine/utf8.hpp"
 
 namespace taveru::content {
@@ -22,9 +22,6 @@ namespace taveru::content {
 namespace fs = std::filesystem;
 
 namespace {
-
-// A rule is a sentence of ours, longer than a key, with at most a short quote in it.
-constexpr std::size_t longest_rule = 3 * quoted_characters;
 
 // A folder's own name, also when the path ends in a separator.
 std::string folder_name(const fs::path& dir) {
@@ -116,10 +113,8 @@ class Loader {
 };
 
 void Loader::load_file(const fs::path& path) {
-  FileRefusal refusal;
-  const std::optional<std::string> bytes = read_content_file(path, refusal);
-  if (!bytes) return add(path.filename().string(), refusal.key, refusal.rule);
-  load_bytes(path, *bytes);
+  const std::optional<std::string> bytes = read_content_file(path, out_);
+  if (bytes) load_bytes(path, *bytes);
 }
 
 void Loader::load_bytes(const fs::path& path, const std::string& bytes) {
@@ -128,14 +123,13 @@ void Loader::load_bytes(const fs::path& path, const std::string& bytes) {
   if (const std::size_t line = first_bad_utf8_line(bytes)) {
     return add(file, "line " + std::to_string(line), "invalid UTF-8");
   }
-  if (const auto refusal = refuse_before_parsing(bytes)) return add(file, refusal->key, refusal->rule);
+  if (auto refusal = refuse_before_parsing(file, bytes)) return out_.push_back(std::move(*refusal));
 
   toml::table root;
   try {
     root = toml::parse(bytes, path.string());
   } catch (const toml::parse_error& error) {
-    return add(file, "line " + std::to_string(error.source().begin.line),
-               "TOML parse error: " + std::string(error.description()));
+    return out_.push_back(toml_parse_violation(file, error));
   }
 
   for (auto&& [key, node] : root) {
@@ -246,16 +240,10 @@ void Loader::require(const std::string& folder, const std::vector<int>& episodes
 
 }  // namespace
 
-// The file's name and the key come from the writer's folder and file, so they are escaped
-// and cut like any quoted input; a rule is ours but may quote the file, so it is escaped too.
 std::vector<int> every_episode() {
   std::vector<int> episodes;
   for (int e = 1; e <= episode_count; ++e) episodes.push_back(e);
   return episodes;
-}
-
-std::string Violation::to_string() const {
-  return escaped_text(file) + ": " + escaped_text(key) + ": " + escaped_text(rule, longest_rule);
 }
 
 LoadResult load_episode_content(const fs::path& episodes_dir, const LoadOptions& options) {

@@ -8,18 +8,9 @@
 #include <vector>
 
 #include "content/content_table.hpp"
+#include "engine/violation.hpp"
 
 namespace taveru::content {
-
-// One broken rule: which file, which key in it, and what is wrong.
-struct Violation {
-  std::string file;  // the file's name (the folder's name for rules about the whole set)
-  std::string key;   // e.g. "scene.211.pil_c", "episode", "line 7"
-  std::string rule;
-  // "file: key: rule", the line --check-content prints, with control characters and bytes
-  // that are not UTF-8 written as \xNN and the file's name and the key cut to 80 characters.
-  std::string to_string() const;
-};
 
 // 1 to episode_count.
 std::vector<int> every_episode();

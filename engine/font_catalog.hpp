@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/violation.hpp"
+
 namespace taveru {
 
 struct FontDef {
@@ -21,7 +23,7 @@ struct FontCatalog {
   const FontDef* find(std::string_view name) const;
 };
 
-// Reads the font table; problems are appended to `errors` as "file: key: what is wrong".
-FontCatalog load_font_catalog(const std::filesystem::path& assets_dir, std::vector<std::string>& errors);
+// Reads the font table; its problems are appended to `problems`.
+FontCatalog load_font_catalog(const std::filesystem::path& assets_dir, Violations& problems);
 
 }  // namespace taveru

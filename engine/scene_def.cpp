@@ -7,7 +7,7 @@
 
 #include "engine/object_registry.hpp"
 #include "engine/regular_file.hpp"
-#include "engine/toml_nesting.hpp"
+#include "engine/toml_violation.hpp"
 
 namespace taveru {
 
@@ -42,12 +42,18 @@ const std::string& Placement::sprite_for(int scene_case) const {
 
 namespace {
 
-// Reads `sprite_at = { picture = [case, ...], ... }`; false with an error when it is not that.
-bool read_sprite_at(const toml::node& node, const std::string& where, Placement& out,
-                    std::vector<std::string>& errors) {
+// Where in a layout file an instance's problem lies: the file and "instance[i]".
+struct InstancePlace {
+  const std::string& file;
+  std::string key;
+  void add(Violations& problems, std::string rule) const { problems.push_back({file, key, std::move(rule)}); }
+};
+
+// Reads `sprite_at = { picture = [case, ...], ... }`; false with a problem when it is not that.
+bool read_sprite_at(const toml::node& node, const InstancePlace& where, Placement& out, Violations& problems) {
   const toml::table* table = node.as_table();
   if (table == nullptr) {
-    errors.push_back(where + ": sprite_at: expected a table of pictures, each with a list of cases");
+    where.add(problems, "sprite_at: expected a table of pictures, each with a list of cases");
     return false;
   }
   for (const auto& [name, cases] : *table) {
@@ -56,7 +62,7 @@ bool read_sprite_at(const toml::node& node, const std::string& where, Placement&
     for (std::size_t i = 0; list != nullptr && i < list->size(); ++i)
       if (const auto n = (*list)[i].value<int64_t>()) numbers.push_back(static_cast<int>(*n));
     if (list == nullptr || numbers.size() != list->size() || numbers.empty()) {
-      errors.push_back(where + ": sprite_at." + std::string(name.str()) + ": expected a list of whole numbers");
+      where.add(problems, "sprite_at." + std::string(name.str()) + ": expected a list of whole numbers");
       return false;
     }
     out.sprite_at.emplace_back(std::string(name.str()), std::move(numbers));
@@ -64,16 +70,16 @@ bool read_sprite_at(const toml::node& node, const std::string& where, Placement&
   return true;
 }
 
-// Reads one [[instance]] table; false with an error when it is unusable.
-bool read_placement(const toml::table& entry, const std::string& where, const ObjectRegistry& objects, Placement& out,
-                    std::vector<std::string>& errors) {
+// Reads one [[instance]] table; false with a problem when it is unusable.
+bool read_placement(const toml::table& entry, const InstancePlace& where, const ObjectRegistry& objects, Placement& out,
+                    Violations& problems) {
   const auto type = entry["type"].value<std::string>();
   if (!type) {
-    errors.push_back(where + ": type: missing or not a text");
+    where.add(problems, "type: missing or not a text");
     return false;
   }
   if (!objects.contains(*type)) {
-    errors.push_back(where + ": type: unknown object type '" + *type + "'");
+    where.add(problems, "type: unknown object type '" + *type + "'");
     return false;
   }
   out.type = *type;
@@ -86,29 +92,28 @@ bool read_placement(const toml::table& entry, const std::string& where, const Ob
   if (const toml::node* sprite = entry.get("sprite")) {
     const auto name = sprite->value<std::string>();
     if (!name || name->empty()) {
-      errors.push_back(where + ": sprite: expected a picture's name");
+      where.add(problems, "sprite: expected a picture's name");
       return false;
     }
     out.sprite = *name;
   }
-  if (const toml::node* at = entry.get("sprite_at"); at != nullptr && !read_sprite_at(*at, where, out, errors))
+  if (const toml::node* at = entry.get("sprite_at"); at != nullptr && !read_sprite_at(*at, where, out, problems))
     return false;
   for (const auto& [key, value] : entry) {
     static const std::vector<std::string_view> known = {"type",   "x",     "y",      "depth",    "xscale",
                                                         "yscale", "frame", "sprite", "sprite_at"};
     if (std::find(known.begin(), known.end(), key.str()) == known.end())
-      errors.push_back(where + ": " + std::string(key.str()) + ": unknown field");
+      where.add(problems, std::string(key.str()) + ": unknown field");
   }
   return true;
 }
 
 }  // namespace
 
-void SceneTable::load_layouts(const std::filesystem::path& dir, const ObjectRegistry& objects,
-                              std::vector<std::string>& errors) {
+void SceneTable::load_layouts(const std::filesystem::path& dir, const ObjectRegistry& objects, Violations& problems) {
   std::error_code ec;
   if (!std::filesystem::is_directory(dir, ec)) {
-    errors.push_back(dir.string() + ": scene layout folder missing");
+    problems.push_back({dir.string(), "", "scene layout folder missing"});
     return;
   }
   for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
@@ -118,46 +123,44 @@ void SceneTable::load_layouts(const std::filesystem::path& dir, const ObjectRegi
     const std::string fname = "scenes/" + file.filename().string();
     auto found = scenes_.find(scene);
     if (found == scenes_.end()) {
-      errors.push_back(fname + ": scene: no scene of that name");
+      problems.push_back({fname, "scene", "no scene of that name"});
       continue;
     }
     std::string why;
     const auto text = read_regular_file(file, max_read_bytes, &why);
     if (!text) {
-      errors.push_back(fname + ": file: " + why);
+      problems.push_back({fname, "file", why});
       continue;
     }
-    if (auto def = read_layout(scene, fname, *text, objects, errors)) found->second = std::move(*def);
+    if (auto def = read_layout(scene, fname, *text, objects, problems)) found->second = std::move(*def);
   }
-  if (ec) errors.push_back(dir.string() + ": scene layout folder cannot be read: " + ec.message());
+  if (ec) problems.push_back({dir.string(), "", "scene layout folder cannot be read: " + ec.message()});
 }
 
 std::optional<SceneDef> read_layout(const std::string& scene, const std::string& fname, std::string_view text,
-                                    const ObjectRegistry& objects, std::vector<std::string>& errors) {
+                                    const ObjectRegistry& objects, Violations& problems) {
   if (const auto line = line_nesting_too_deep(text)) {
-    errors.push_back(fname + ": line " + std::to_string(*line) + ": tables and keys nest deeper than " +
-                     std::to_string(max_toml_nesting) + " levels");
+    problems.push_back(toml_nesting_violation(fname, *line));
     return std::nullopt;
   }
   toml::table parsed;
   try {
     parsed = toml::parse(text, fname);
   } catch (const toml::parse_error& err) {
-    errors.push_back(fname + ": line " + std::to_string(err.source().begin.line) + ": " +
-                     std::string(err.description()));
+    problems.push_back(toml_parse_violation(fname, err));
     return std::nullopt;
   }
   SceneDef def{scene, {}};
   const toml::array* list = parsed["instance"].as_array();
   if (list == nullptr) {
-    errors.push_back(fname + ": instance: expected [[instance]] tables");
+    problems.push_back({fname, "instance", "expected [[instance]] tables"});
     return std::nullopt;
   }
   for (std::size_t i = 0; i < list->size(); ++i) {
-    const std::string where = fname + ": instance[" + std::to_string(i) + "]";
+    const InstancePlace where{fname, "instance[" + std::to_string(i) + "]"};
     const toml::table* entry = (*list)[i].as_table();
     Placement p;
-    if (entry != nullptr && read_placement(*entry, where, objects, p, errors)) def.instances.push_back(p);
+    if (entry != nullptr && read_placement(*entry, where, objects, p, problems)) def.instances.push_back(p);
   }
   return def;
 }

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/violation.hpp"
+
 namespace taveru {
 
 class ObjectRegistry;
@@ -43,9 +45,9 @@ class SceneTable {
   const SceneDef* find(std::string_view name) const;
   std::vector<std::string> names() const;
 
-  // Reads assets/scenes/<scene>.toml for every declared scene that has one. Unknown scenes
-  // and unknown object types are reported as "file: key: what is wrong".
-  void load_layouts(const std::filesystem::path& dir, const ObjectRegistry& objects, std::vector<std::string>& errors);
+  // Reads assets/scenes/<scene>.toml for every declared scene that has one. Unknown scenes,
+  // unknown object types and every other problem are appended to `problems`.
+  void load_layouts(const std::filesystem::path& dir, const ObjectRegistry& objects, Violations& problems);
 
   // Replaces a scene's contents (tests and tools build scenes in code).
   void set(SceneDef def);
@@ -54,9 +56,9 @@ class SceneTable {
   std::map<std::string, SceneDef, std::less<>> scenes_;
 };
 
-// Reads one layout file's text for `scene`; nothing (with the problem in `errors`, as
-// "file: key: what is wrong") when the text is no layout at all.
+// Reads one layout file's text for `scene`; nothing (with the problem in `problems`) when
+// the text is no layout at all.
 std::optional<SceneDef> read_layout(const std::string& scene, const std::string& file_name, std::string_view text,
-                                    const ObjectRegistry& objects, std::vector<std::string>& errors);
+                                    const ObjectRegistry& objects, Violations& problems);
 
 }  // namespace taveru

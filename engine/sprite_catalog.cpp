@@ -109,7 +109,7 @@ std::optional<int> frame_number(const std::filesystem::path& file) {
 }
 
 // Reads one sprite folder; nullopt when it has no usable frame 0.
-std::optional<SpriteDef> load_sprite(const std::filesystem::path& folder, std::vector<std::string>& errors) {
+std::optional<SpriteDef> load_sprite(const std::filesystem::path& folder, Violations& problems) {
   const std::string name = folder.filename().string();
   std::map<int, std::filesystem::path> found;
   std::error_code ec, entry_ec;
@@ -119,11 +119,11 @@ std::optional<SpriteDef> load_sprite(const std::filesystem::path& folder, std::v
     if (const auto n = frame_number(entry.path())) {
       found.emplace(*n, entry.path());
     } else {
-      errors.push_back(entry.path().string() + ": " + name + ": not a frame (frames are 0.svg, 1.svg, ...)");
+      problems.push_back({entry.path().string(), name, "not a frame (frames are 0.svg, 1.svg, ...)"});
     }
   }
   if (found.empty() || found.begin()->first != 0) {
-    errors.push_back(folder.string() + ": " + name + ": frame 0 is missing (0.svg)");
+    problems.push_back({folder.string(), name, "frame 0 is missing (0.svg)"});
     return std::nullopt;
   }
 
@@ -132,8 +132,9 @@ std::optional<SpriteDef> load_sprite(const std::filesystem::path& folder, std::v
   for (int n = 0; n <= found.rbegin()->first; ++n) {
     const auto it = found.find(n);
     if (it == found.end()) {
-      errors.push_back(folder.string() + ": " + name + ": frame " + std::to_string(n) + " is missing (" +
-                       std::to_string(n) + ".svg); frames after the gap are left out");
+      problems.push_back({folder.string(), name,
+                          "frame " + std::to_string(n) + " is missing (" + std::to_string(n) +
+                              ".svg); frames after the gap are left out"});
       break;
     }
     def.frames.push_back(it->second);
@@ -141,15 +142,16 @@ std::optional<SpriteDef> load_sprite(const std::filesystem::path& folder, std::v
 
   for (std::size_t n = 0; n < def.frames.size(); ++n) {
     double w = 0, h = 0;
-    const std::string where = def.frames[n].string() + ": " + name + ": ";
+    const std::string where = def.frames[n].string();
     if (!read_svg_size(def.frames[n], w, h)) {
-      errors.push_back(where + "no width/height (plain or px) or viewBox on the <svg> element");
+      problems.push_back({where, name, "no width/height (plain or px) or viewBox on the <svg> element"});
     } else if (n == 0) {
       def.width = w;
       def.height = h;
     } else if (w != def.width || h != def.height) {
-      errors.push_back(where + "size " + std::to_string(w) + " x " + std::to_string(h) +
-                       " differs from frame 0 (all frames of a sprite share one size)");
+      problems.push_back({where, name,
+                          "size " + std::to_string(w) + " x " + std::to_string(h) +
+                              " differs from frame 0 (all frames of a sprite share one size)"});
     }
   }
   def.origin_x = def.width / 2;
@@ -209,20 +211,20 @@ bool read_svg_size(const std::filesystem::path& file, double& width, double& hei
   return true;
 }
 
-void SpriteCatalog::load(const std::filesystem::path& sprites_dir, std::vector<std::string>& errors) {
+void SpriteCatalog::load(const std::filesystem::path& sprites_dir, Violations& problems) {
   std::error_code ec, entry_ec;
   std::vector<std::filesystem::path> folders;
   for (std::filesystem::directory_iterator it(sprites_dir, ec), end; !ec && it != end; it.increment(ec)) {
     if (it->is_directory(entry_ec)) folders.push_back(it->path());
   }
   if (ec) {
-    errors.push_back(sprites_dir.string() + ": (folder): cannot be read: " + ec.message());
+    problems.push_back({sprites_dir.string(), "(folder)", "cannot be read: " + ec.message()});
     return;
   }
   // Sorted, so the error list reads the same on every machine.
   std::sort(folders.begin(), folders.end());
   for (const auto& folder : folders) {
-    if (auto def = load_sprite(folder, errors)) add(std::move(*def));
+    if (auto def = load_sprite(folder, problems)) add(std::move(*def));
   }
 }
 

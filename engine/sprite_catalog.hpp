@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/text_map.hpp"
+#include "engine/violation.hpp"
 
 namespace taveru {
 
@@ -21,8 +22,8 @@ struct SpriteDef {
 class SpriteCatalog {
  public:
   // Scans assets/sprites: each sprite is a folder <name>/ holding 0.svg, 1.svg, ...
-  // The origin is the picture's centre. Problems go to `errors`.
-  void load(const std::filesystem::path& sprites_dir, std::vector<std::string>& errors);
+  // The origin is the picture's centre. Problems are appended to `problems`.
+  void load(const std::filesystem::path& sprites_dir, Violations& problems);
 
   // Adds or replaces a sprite (tests build small catalogs this way).
   void add(SpriteDef def);

@@ -25,13 +25,13 @@ std::vector<std::string> split_list(const std::string& text) {
 
 }  // namespace
 
-Settings load_settings(const std::filesystem::path& file, std::vector<std::string>& errors) {
+Settings load_settings(const std::filesystem::path& file, Violations& problems) {
   const auto text = read_file(file);
   if (!text) return Settings{};
-  return parse_settings(*text, file.filename().string(), errors);
+  return parse_settings(*text, file.filename().string(), problems);
 }
 
-Settings parse_settings(std::string_view text, const std::string& name, std::vector<std::string>& errors) {
+Settings parse_settings(std::string_view text, const std::string& name, Violations& problems) {
   Settings settings;
   const IniDocument doc = parse_ini(text);
   if (auto v = doc.get("ads", "test_devices")) settings.test_devices = split_list(*v);
@@ -44,13 +44,13 @@ Settings parse_settings(std::string_view text, const std::string& name, std::vec
     if (is_openable_link(*v))
       settings.promotion_link = *v;
     else
-      errors.push_back(name +
-                       ": links.promotion: must be an http(s), market:// or itms-apps:// link in printable ASCII");
+      problems.push_back(
+          {name, "links.promotion", "must be an http(s), market:// or itms-apps:// link in printable ASCII"});
   }
   if (auto v = doc.get("game", "frames_per_second")) {
     const auto fps = whole_number(*v);
     if (!fps || *fps < 1 || *fps > 240)
-      errors.push_back(name + ": game.frames_per_second: must be a whole number from 1 to 240");
+      problems.push_back({name, "game.frames_per_second", "must be a whole number from 1 to 240"});
     else
       settings.frames_per_second = *fps;
   }

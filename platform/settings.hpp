@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/violation.hpp"
+
 namespace taveru {
 
 struct Settings {
@@ -18,9 +20,9 @@ struct Settings {
 };
 
 // Reads the settings file over the defaults. A missing file keeps every default; a bad
-// value keeps its default and adds "file: key: what is wrong" to `errors`.
-Settings load_settings(const std::filesystem::path& file, std::vector<std::string>& errors);
-// The same from the file's text; `name` is the file's name in error lines.
-Settings parse_settings(std::string_view text, const std::string& name, std::vector<std::string>& errors);
+// value keeps its default and is appended to `problems`.
+Settings load_settings(const std::filesystem::path& file, Violations& problems);
+// The same from the file's text; `name` is the file's name in the problems.
+Settings parse_settings(std::string_view text, const std::string& name, Violations& problems);
 
 }  // namespace taveru

@@ -13,7 +13,7 @@
 namespace taveru::testing {
 namespace {
 
-std::string listed(const std::vector<content::Violation>& found) {
+std::string listed(const Violations& found) {
   std::string all;
   for (const auto& v : found) all += v.to_string() + "\n";
   return all;
@@ -21,7 +21,7 @@ std::string listed(const std::vector<content::Violation>& found) {
 
 class BonusTextFit : public ::testing::Test {
  protected:
-  std::vector<content::Violation> check(const content::BonusTexts& texts) {
+  Violations check(const content::BonusTexts& texts) {
     const auto& data = real_game_data();
     return check_bonus_text_fit(texts, {&data.objects, &data.sprites, &fonts_, &shapes_});
   }

@@ -19,6 +19,7 @@
 #include "platform/ini_file.hpp"
 #include "program_run.hpp"
 #include "test_world.hpp"
+#include "violation_lines.hpp"
 
 namespace taveru::testing {
 namespace {
@@ -155,8 +156,9 @@ TEST(HardeningFiles, PipesAndDeepFilesAmongTheSceneLayoutsAreNamedAndPassedOver)
   SceneTable scenes;
   scenes.declare("r_menu");
   scenes.declare("r_level");
-  std::vector<std::string> errors;
-  scenes.load_layouts(dir.path(), objects, errors);
+  Violations problems;
+  scenes.load_layouts(dir.path(), objects, problems);
+  std::vector<std::string> errors = lines_of(problems);
   ASSERT_EQ(errors.size(), 2u);
   std::sort(errors.begin(), errors.end());
   EXPECT_EQ(errors[0], "scenes/r_level.toml: line 2: tables and keys nest deeper than 8 levels");

@@ -11,6 +11,7 @@
 #include "story/episode_table.hpp"
 #include "story_test_support.hpp"
 #include "test_world.hpp"
+#include "violation_lines.hpp"
 
 namespace taveru::testing {
 namespace {
@@ -40,8 +41,9 @@ TEST(LayoutPictures, LayoutFieldsAreReadOrNamedAsWrong) {
   };
   for (const auto& c : cases) {
     const std::string text = std::string("[[instance]]\ntype = \"figure\"\n") + c.fields + "\n";
-    std::vector<std::string> errors;
-    const auto def = read_layout("r_test", "scenes/r_test.toml", text, objects, errors);
+    Violations problems;
+    const auto def = read_layout("r_test", "scenes/r_test.toml", text, objects, problems);
+    const std::vector<std::string> errors = lines_of(problems);
     ASSERT_TRUE(def) << c.fields;
     if (*c.error == 0) {
       EXPECT_TRUE(errors.empty()) << c.fields << ": " << (errors.empty() ? "" : errors[0]);

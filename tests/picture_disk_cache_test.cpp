@@ -72,7 +72,7 @@ class PictureDiskCacheTest : public ::testing::Test {
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     Run run{};
     {
-      std::vector<std::string> errors;
+      Violations errors;
       SdlFonts fonts(load_font_catalog(assets, errors));
       SdlImages images(sprites);
       images.keep_on_disk(std::make_unique<PictureDiskCache>(folder()));

@@ -21,6 +21,7 @@
 #include "platform/sdl/sdl_fonts.hpp"
 #include "platform/sdl/sdl_images.hpp"
 #include "platform/sdl/sdl_window.hpp"
+#include "violation_lines.hpp"
 
 namespace taveru {
 namespace {
@@ -113,9 +114,9 @@ TEST(Viewport, FitsTheLayoutWithCentredBars) {
 TEST_F(PlatformSdl, ScreenshotPaintsEveryKindOfCommandInsideTheLayout) {
   SpriteCatalog sprites;
   sprites.add({"halves", {fixtures / "halves.svg"}, 40, 40, 20, 20});
-  std::vector<std::string> errors;
-  const FontCatalog font_catalog = load_font_catalog(assets, errors);
-  ASSERT_TRUE(errors.empty()) << errors.front();
+  Violations problems;
+  const FontCatalog font_catalog = load_font_catalog(assets, problems);
+  ASSERT_TRUE(problems.empty()) << problems.front().to_string();
   SdlFonts fonts(font_catalog);
   SdlImages images(sprites);
 
@@ -202,7 +203,7 @@ struct SurfaceTarget {
 TEST_F(PlatformSdl, SpritesAreRasterisedWhenFirstDrawnAndKeptForEverySizeInUse) {
   SpriteCatalog sprites = halves_and_ball(2);
   sprites.add({"lost", {fixtures / "no_such_picture.svg"}, 10, 10, 5, 5});
-  std::vector<std::string> errors;
+  Violations errors;
   SurfaceTarget target;
   SdlFonts fonts(load_font_catalog(assets, errors));
   SdlImages images(sprites);
@@ -239,7 +240,7 @@ TEST_F(PlatformSdl, SpritesAreRasterisedWhenFirstDrawnAndKeptForEverySizeInUse) 
 
 TEST_F(PlatformSdl, PrefetchedPicturesServeTheFirstDrawAtTheirScaleOnly) {
   SpriteCatalog sprites = halves_and_ball(2);
-  std::vector<std::string> errors;
+  Violations errors;
   SdlFonts fonts(load_font_catalog(assets, errors));
   DrawList list;
   list.commands.push_back(SpriteCmd{"halves", 0, 200, 300});
@@ -269,7 +270,7 @@ struct BudgetedPainting {
   BudgetedPainting(const SpriteCatalog& sprites, std::size_t max_pixels)
       : fonts(load_font_catalog(assets, errors)), images(sprites, max_pixels), painter(fonts, images) {}
   SurfaceTarget target;
-  std::vector<std::string> errors;
+  Violations errors;
   SdlFonts fonts;
   SdlImages images;
   DrawListRenderer painter;
@@ -358,9 +359,9 @@ TEST_F(PlatformSdl, TexturesOfScenesLeftMakeWayFirstAndAFrameKeepsEveryPictureIt
 }
 
 TEST_F(PlatformSdl, GameFontsMeasureRealTextAndHaveTheEllipsis) {
-  std::vector<std::string> errors;
-  const FontCatalog catalog = load_font_catalog(assets, errors);
-  ASSERT_TRUE(errors.empty()) << errors.front();
+  Violations problems;
+  const FontCatalog catalog = load_font_catalog(assets, problems);
+  ASSERT_TRUE(problems.empty()) << problems.front().to_string();
   SdlFonts fonts(catalog);
   for (const char* name : {"font_agency_16", "font_24", "font_35", "font_bonus"}) {
     ASSERT_NE(catalog.find(name), nullptr) << name;
@@ -380,8 +381,8 @@ TEST_F(PlatformSdl, GameFontsMeasureRealTextAndHaveTheEllipsis) {
 }
 
 TEST_F(PlatformSdl, FontTableMistakesAreNamedAndABrokenFontStillMeasures) {
-  std::vector<std::string> errors;
-  const FontCatalog catalog = load_font_catalog(fixtures / "fonts_assets", errors);
+  Violations problems;
+  const FontCatalog catalog = load_font_catalog(fixtures / "fonts_assets", problems);
   const std::string file = (fixtures / "fonts_assets" / "fonts" / "fonts.toml").string();
   const std::vector<std::string> expected = {
       file + ": bad_size.size: must be a number above 0 and at most 500",
@@ -390,7 +391,7 @@ TEST_F(PlatformSdl, FontTableMistakesAreNamedAndABrokenFontStillMeasures) {
       file + ": no_file.file: missing (the TTF file name, relative to assets/fonts)",
       file + ": typo.colour: unknown key (expected file and size)",
   };
-  std::vector<std::string> sorted = errors;
+  std::vector<std::string> sorted = testing::lines_of(problems);
   std::sort(sorted.begin(), sorted.end());
   EXPECT_EQ(sorted, expected);
   ASSERT_NE(catalog.find("not_a_font"), nullptr);
@@ -411,7 +412,7 @@ TEST_F(PlatformSdl, PipesInPlaceOfAFontAPictureOrASoundAreRefusedWithoutWaiting)
   for (const fs::path& pipe : {dir / "font.ttf", dir / "picture.svg", dir / "sounds" / "sound_mh2.wav"})
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0) << pipe;
 
-  testing::internal::CaptureStderr();
+  ::testing::internal::CaptureStderr();
   {
     SdlFonts fonts(FontCatalog{{FontDef{"piped", dir / "font.ttf", 20}}});
     EXPECT_DOUBLE_EQ(fonts.text_width("piped", "abc"), 30) << "measured as a font that could not be opened";
@@ -424,7 +425,7 @@ TEST_F(PlatformSdl, PipesInPlaceOfAFontAPictureOrASoundAreRefusedWithoutWaiting)
     const auto audio = SdlAudio::open(dir / "sounds", no_device);
     ASSERT_TRUE(audio) << no_device;
   }
-  const std::string said = testing::internal::GetCapturedStderr();
+  const std::string said = ::testing::internal::GetCapturedStderr();
   for (const char* file : {"font.ttf", "picture.svg", "sound_mh2.wav"}) {
     const auto at = said.find(file);
     ASSERT_NE(at, std::string::npos) << file << " is named: " << said;
@@ -460,8 +461,9 @@ TEST(SvgSize, ReadsTheRootElementOnly) {
 
 TEST(SpriteCatalogScan, KeepsGoodFramesAndReportsMissingOnes) {
   SpriteCatalog catalog;
-  std::vector<std::string> errors;
-  catalog.load(fixtures / "sprites", errors);
+  Violations problems;
+  catalog.load(fixtures / "sprites", problems);
+  const std::vector<std::string> errors = testing::lines_of(problems);
 
   const SpriteDef* ball = catalog.find("ball");
   ASSERT_NE(ball, nullptr);
@@ -575,7 +577,7 @@ bool same_picture(const SDL_Surface* a, const SDL_Surface* b) {
 TEST_F(PlatformSdl, WindowSkipsARepeatedFrameAndDrawsAChangedOne) {
   SpriteCatalog sprites;
   sprites.add({"halves", {fixtures / "halves.svg"}, 40, 40, 20, 20});
-  std::vector<std::string> errors;
+  Violations errors;
   SdlFonts fonts(load_font_catalog(assets, errors));
   SdlImages images(sprites);
   auto window = SdlWindow::open(fonts, images, RendererChoice::software);

@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "violation_lines.hpp"
+
 namespace taveru {
 namespace {
 
@@ -64,19 +66,21 @@ TEST(Settings, EveryKeyTakesAGoodValueAndRefusesABadOne) {
       {"[ads]\nframes_per_second = 60", fps, "30", ""},  // another section's key is not it
   };
   for (const auto& c : cases) {
-    std::vector<std::string> errors;
-    const Settings s = parse_settings(c.text, "settings.ini", errors);
+    Violations problems;
+    const Settings s = parse_settings(c.text, "settings.ini", problems);
     EXPECT_EQ(c.field(s), c.value) << c.text;
-    EXPECT_EQ(errors, c.error.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.error}) << c.text;
+    EXPECT_EQ(testing::lines_of(problems),
+              c.error.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.error})
+        << c.text;
   }
 }
 
 TEST(Settings, TheShippedFileAndAMissingOneGiveTheDefaults) {
   const Settings defaults;
   for (const char* file : {TAVERU_SOURCE_ASSETS "/settings.ini", TAVERU_SOURCE_ASSETS "/no-such-settings.ini"}) {
-    std::vector<std::string> errors;
-    const Settings s = load_settings(file, errors);
-    EXPECT_TRUE(errors.empty()) << file << ": " << joined(errors);
+    Violations problems;
+    const Settings s = load_settings(file, problems);
+    EXPECT_TRUE(problems.empty()) << file << ": " << joined(testing::lines_of(problems));
     for (const Field& f : {devices, interstitial, banner, rewarded, promotion, fps})
       EXPECT_EQ(f(s), f(defaults)) << file;
   }

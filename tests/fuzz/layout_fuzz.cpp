@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     taveru::app::register_game_types(o);
     return o;
   }();
-  std::vector<std::string> errors;
+  taveru::Violations errors;
   const std::string text(reinterpret_cast<const char*>(data), size);
   (void)taveru::read_layout("r_tic", "scenes/r_tic.toml", text, objects, errors);
   return 0;

@@ -9,7 +9,7 @@
 #include "platform/settings.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  std::vector<std::string> errors;
+  taveru::Violations errors;
   const std::string text(reinterpret_cast<const char*>(data), size);
   const taveru::Settings s = taveru::parse_settings(text, "settings.ini", errors);
   if (s.frames_per_second < 1 || s.frames_per_second > 240) std::abort();
