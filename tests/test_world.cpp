@@ -13,10 +13,6 @@
 
 namespace taveru::testing {
 
-double FixedMetrics::text_width(std::string_view, std::string_view text) {
-  return 10.0 * static_cast<double>(utf8::length(text));
-}
-
 EngineHarness::EngineHarness() {
   SpriteDef box{"box", {"box/0.svg", "box/1.svg", "box/2.svg", "box/3.svg"}, 100, 100, 50, 50};
   sprites.add(box);

@@ -10,18 +10,12 @@
 
 #include "app/game_data.hpp"
 #include "engine/game.hpp"
+#include "fixed_metrics.hpp"
 #include "platform/file_storage.hpp"
 #include "platform/headless/recording_audio.hpp"
 #include "shell/world.hpp"
 
 namespace taveru::testing {
-
-// Ten layout units per code point, twenty per line: easy to reason about in tests.
-class FixedMetrics final : public FontMetrics {
- public:
-  double text_width(std::string_view font, std::string_view text) override;
-  double line_height(std::string_view) override { return 20; }
-};
 
 // A state that only counts; engine tests keep their observations in it.
 class LogState final : public GameState {

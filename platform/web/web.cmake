@@ -59,6 +59,18 @@ target_link_options(taveru PRIVATE
   -sFORCE_FILESYSTEM=1)
 
 # Checks of the browser build's own code paths, run under Node.js by scripts/web_test.sh.
-add_executable(taveru_web_checks tests/web/number_text_check.cpp)
+# It reads the source tree itself (NODERAWFS) to replay the golden replays headless.
+add_executable(taveru_web_checks
+  tests/web/web_checks.cpp
+  tests/web/number_text_check.cpp
+  tests/web/golden_digest_check.cpp
+  tests/golden_replay.cpp
+  tests/draw_digest.cpp
+  app/replay.cpp
+  app/quote.cpp
+  platform/file_storage.cpp
+  platform/headless/recording_audio.cpp
+)
 target_link_libraries(taveru_web_checks PRIVATE taveru_game taveru_warnings)
-target_link_options(taveru_web_checks PRIVATE -sENVIRONMENT=node -sWASM=1 -sSINGLE_FILE=1)
+target_link_options(taveru_web_checks PRIVATE -sENVIRONMENT=node -sWASM=1 -sSINGLE_FILE=1 -sNODERAWFS=1
+                                              -sALLOW_MEMORY_GROWTH=1)

@@ -1,5 +1,5 @@
 // The browser build writes and reads numbers as the desktop does: the shared tables of
-// cases, run under Node.js on the WebAssembly build. Prints each mismatch and exits 1 on any.
+// cases, run on the WebAssembly build.
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -8,6 +8,7 @@
 #include "engine/value.hpp"
 #include "tests/number_reading_cases.hpp"
 #include "tests/number_text_cases.hpp"
+#include "tests/web/web_checks.hpp"
 
 namespace {
 
@@ -42,8 +43,8 @@ int check_reading() {
 
 }  // namespace
 
-int main() {
+int taveru::web_checks::check_number_texts() {
   const int failed = check_writing() + check_reading();
   std::printf("%s number texts written and read in the browser build\n", failed ? "FAIL" : "ok  ");
-  return failed ? 1 : 0;
+  return failed;
 }
