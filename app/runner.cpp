@@ -256,10 +256,11 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
   // Everything that can refuse the command line is read before anything is written.
   std::unique_ptr<Replay> replay;
   if (o.replay) {
-    std::string why;
-    const auto text = read_file(*o.replay, &why);
+    Violations problems;
+    const auto text = read_file(*o.replay, problems);
     if (!text) {
-      err << "taveru: cannot read replay file " << quote_input(o.replay->string()) << ": " << why << '\n';
+      err << "taveru: cannot read replay file " << quote_input(o.replay->string()) << ": " << problems.back().rule
+          << '\n';
       return exit_usage;
     }
     auto parsed_replay = Replay::parse(*text);

@@ -19,19 +19,25 @@ bool something_at(const std::filesystem::path& file) {
 
 }  // namespace
 
-void FileStorage::prepare(std::vector<std::string>& warnings) {
+void FileStorage::prepare(Violations& problems) {
   if (const int stale = remove_stale_temporaries(file_); stale > 0)
-    warnings.push_back("removed " + std::to_string(stale) + " temporary file(s) left by an interrupted save");
+    problems.push_back(
+        {where(), "", "removed " + std::to_string(stale) + " temporary file(s) left by an interrupted save"});
   if (something_at(file_)) return;
   std::ofstream created(file_);
-  if (!created) warnings.push_back("could not be created: the folder cannot be written");
+  if (!created) problems.push_back({where(), "", "could not be created: the folder cannot be written"});
 }
 
-std::optional<std::string> FileStorage::load(std::string& why) {
+std::optional<std::string> FileStorage::load(Violations& problems) {
   if (!something_at(file_)) return std::string();
-  return read_file(file_, &why);
+  return read_file(file_, problems);
 }
 
-bool FileStorage::save(std::string_view text, std::string& why) { return write_file_atomically(file_, text, &why); }
+bool FileStorage::save(std::string_view text, Violations& problems) {
+  std::string why;
+  if (write_file_atomically(file_, text, &why)) return true;
+  problems.push_back({where(), "", why});
+  return false;
+}
 
 }  // namespace taveru

@@ -13,9 +13,9 @@ class FileStorage final : public ProgressStorage {
   explicit FileStorage(std::filesystem::path file) : file_(std::move(file)) {}
 
   std::string where() const override { return file_.string(); }
-  void prepare(std::vector<std::string>& warnings) override;
-  std::optional<std::string> load(std::string& why) override;
-  bool save(std::string_view text, std::string& why) override;
+  void prepare(Violations& problems) override;
+  std::optional<std::string> load(Violations& problems) override;
+  bool save(std::string_view text, Violations& problems) override;
 
  private:
   std::filesystem::path file_;

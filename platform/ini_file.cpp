@@ -136,8 +136,15 @@ std::string set_ini_value(std::string_view text, std::string_view section, std::
   return out + "[" + std::string(section) + "]\n" + entry + "\n";
 }
 
-std::optional<std::string> read_file(const std::filesystem::path& file, std::string* error) {
-  return read_regular_file(file, max_file_bytes, error);
+std::optional<std::string> read_file(const std::filesystem::path& file, Violations& problems) {
+  std::string why;
+  auto text = read_regular_file(file, max_file_bytes, &why);
+  if (!text) problems.push_back({file.string(), "", why});
+  return text;
+}
+
+std::optional<std::string> read_file(const std::filesystem::path& file) {
+  return read_regular_file(file, max_file_bytes);
 }
 
 std::optional<std::filesystem::path> save_target(std::filesystem::path file, std::string* error) {

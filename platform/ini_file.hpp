@@ -16,6 +16,7 @@
 #include <unordered_map>
 
 #include "engine/regular_file.hpp"
+#include "engine/violation.hpp"
 
 namespace taveru {
 
@@ -39,9 +40,12 @@ std::string set_ini_value(std::string_view text, std::string_view section, std::
 // Files larger than this are not read: no file of the game's comes near it.
 inline constexpr std::size_t max_file_bytes = max_read_bytes;
 
-// Reads a whole regular file of at most max_file_bytes; nothing (with `error` saying why in
-// a few words) for a folder, a device, a pipe, a larger file or an unreadable one.
-std::optional<std::string> read_file(const std::filesystem::path& file, std::string* error = nullptr);
+// Reads a whole regular file of at most max_file_bytes; nothing for a folder, a device, a
+// pipe, a larger file or an unreadable one, with why appended to `problems` (the file's
+// path, and the rule in a few words: "is a directory").
+std::optional<std::string> read_file(const std::filesystem::path& file, Violations& problems);
+// The same, for a reader to whom a file that cannot be read is simply no text.
+std::optional<std::string> read_file(const std::filesystem::path& file);
 // Where a write to `file` lands: `file` itself, or when it is a symbolic link the file at
 // the end of its links (which need not exist yet). Nothing, with `error`, for a link loop.
 std::optional<std::filesystem::path> save_target(std::filesystem::path file, std::string* error = nullptr);

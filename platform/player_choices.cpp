@@ -20,10 +20,10 @@ std::string with_sound_muted(std::string_view ini_text, bool muted) {
 bool load_sound_muted(const std::filesystem::path& file, std::ostream& err) {
   std::error_code ec;
   if (!std::filesystem::exists(file, ec) && !ec) return false;
-  std::string why;
-  const auto text = read_file(file, &why);
+  Violations problems;
+  const auto text = read_file(file, problems);
   if (!text) {
-    err << "SETTINGS: [" << file.string() << "] cannot be read (" << why << "); the sound stays on\n";
+    err << "SETTINGS: [" << file.string() << "] cannot be read (" << problems.back().rule << "); the sound stays on\n";
     return false;
   }
   return sound_muted_in(*text);
@@ -33,10 +33,11 @@ bool save_sound_muted(const std::filesystem::path& file, bool muted, std::ostrea
   std::error_code ec;
   std::string old;
   if (std::filesystem::exists(file, ec)) {
-    std::string why;
-    const auto text = read_file(file, &why);
+    Violations problems;
+    const auto text = read_file(file, problems);
     if (!text) {
-      err << "SETTINGS: [" << file.string() << "] cannot be read (" << why << "); the sound switch is not kept\n";
+      err << "SETTINGS: [" << file.string() << "] cannot be read (" << problems.back().rule
+          << "); the sound switch is not kept\n";
       return false;
     }
     old = *text;

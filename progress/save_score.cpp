@@ -32,11 +32,15 @@ void check_saved_value(const ProgressStorage& file, double saved) {
   }
 }
 
+// What the storage said went wrong, in its few words.
+std::string reason(const Violations& problems) { return problems.empty() ? "no reason given" : problems.back().rule; }
+
 }  // namespace
 
-void SaveScore::keep_in_memory(const ProgressStorage& file, const std::string& why) {
+void SaveScore::keep_in_memory(const ProgressStorage& file, const Violations& problems) {
   kept_in_memory_ = true;
-  warn(file, "cannot be read (" + why + "); this run keeps its progress in memory and leaves the file as it is");
+  warn(file,
+       "cannot be read (" + reason(problems) + "); this run keeps its progress in memory and leaves the file as it is");
 }
 
 void SaveScore::on_create(Game& game) {
@@ -50,16 +54,16 @@ void SaveScore::on_create(Game& game) {
   if (links(game).progress_read_only) {
     kept_in_memory_ = true;  // a warp: read what is stored, tidy and create nothing
   } else {
-    std::vector<std::string> warnings;
-    file.prepare(warnings);
-    for (const auto& w : warnings) warn(file, w);
+    Violations problems;
+    file.prepare(problems);
+    for (const auto& p : problems) warn(file, p.rule);
   }
-  std::string why;
-  if (const auto text = file.load(why)) {
+  Violations problems;
+  if (const auto text = file.load(problems)) {
     g.skorN = read_highscore(*text);
     check_saved_value(file, g.skorN);
   } else {
-    keep_in_memory(file, why);
+    keep_in_memory(file, problems);
   }
 }
 
@@ -71,19 +75,20 @@ void SaveScore::on_step(Game& game) {
   if (kept_in_memory_ || storage == nullptr) return;  // a warp, or a text that could not be read
   auto& file = *storage;
   // Keep everything else the file holds; a file that has become unreadable is left alone.
-  std::string why;
-  const auto old_text = file.load(why);
+  Violations problems;
+  const auto old_text = file.load(problems);
   if (!old_text) {
-    keep_in_memory(file, why);
+    keep_in_memory(file, problems);
     return;
   }
-  if (file.save(write_highscore(*old_text, g.highN), why)) {
+  if (file.save(write_highscore(*old_text, g.highN), problems)) {
     game.trace_event("save", "highscore=" + format_number(g.highN));
     return;
   }
   // A read-only file or folder stays so for the run: one line, not one for every win.
   kept_in_memory_ = true;
-  warn(file, "could not be saved (" + why + "); this run keeps its progress in memory and leaves the file as it is");
+  warn(file, "could not be saved (" + reason(problems) +
+                 "); this run keeps its progress in memory and leaves the file as it is");
 }
 
 }  // namespace taveru

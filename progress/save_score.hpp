@@ -17,7 +17,7 @@ class SaveScore final : public Instance {
 
  private:
   // The stored text cannot be read: say so once and never write over it.
-  void keep_in_memory(const ProgressStorage& file, const std::string& why);
+  void keep_in_memory(const ProgressStorage& file, const Violations& problems);
   bool kept_in_memory_ = false;  // the file exists but cannot be read: never write over it
 };
 

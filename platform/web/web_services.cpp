@@ -56,12 +56,12 @@ bool WebLinkOpener::open(std::string_view url) {
   return js_open_link(std::string(url).c_str()) != 0;
 }
 
-std::optional<std::string> WebStorage::load(std::string& why) {
+std::optional<std::string> WebStorage::load(Violations& problems) {
   int status = 0;
   int size = 0;
   char* text = js_storage_load(key_.c_str(), &status, &size);
   if (text == nullptr) {
-    why = status_text(status);
+    problems.push_back({where(), "", status_text(status)});
     return std::nullopt;
   }
   std::string copy(text, static_cast<std::size_t>(size));
@@ -69,10 +69,10 @@ std::optional<std::string> WebStorage::load(std::string& why) {
   return copy;
 }
 
-bool WebStorage::save(std::string_view text, std::string& why) {
+bool WebStorage::save(std::string_view text, Violations& problems) {
   const int status = js_storage_save(key_.c_str(), text.data(), static_cast<int>(text.size()));
   if (status == 0) return true;
-  why = status_text(status);
+  problems.push_back({where(), "", status_text(status)});
   return false;
 }
 

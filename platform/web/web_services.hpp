@@ -29,9 +29,9 @@ class WebStorage final : public ProgressStorage {
  public:
   explicit WebStorage(std::string key) : key_(std::move(key)) {}
   std::string where() const override { return "localStorage " + key_; }
-  void prepare(std::vector<std::string>&) override {}
-  std::optional<std::string> load(std::string& why) override;
-  bool save(std::string_view text, std::string& why) override;
+  void prepare(Violations&) override {}
+  std::optional<std::string> load(Violations& problems) override;
+  bool save(std::string_view text, Violations& problems) override;
 
  private:
   std::string key_;
