@@ -183,6 +183,28 @@ bool any_temporary_in(const fs::path& dir) {
   return false;
 }
 
+// Every loader's problem prints through one line form: the key left out when the problem is
+// the file's as a whole, bytes that would steer a terminal escaped, and each part cut so a
+// hostile name cannot make a huge line (a path keeps more than a key: its end names the file).
+TEST(HardeningFiles, AProblemPrintsAsOneTameLineWhateverItsParts) {
+  const std::string long_path = "/" + std::string(400, 'd') + "/fonts.toml";
+  struct Case {
+    Violation problem;
+    std::string line;
+  };
+  const Case cases[] = {
+      {{"scenes/r_tic.toml", "instance[2]", "type: missing or not a text"},
+       "scenes/r_tic.toml: instance[2]: type: missing or not a text"},
+      {{"/game/assets/scenes", "", "scene layout folder missing"}, "/game/assets/scenes: scene layout folder missing"},
+      {{"ep\x1b[2J.toml", "scene.1\a", "unknown slot"}, "ep\\x1B[2J.toml: scene.1\\x07: unknown slot"},
+      {{"ep01.toml", std::string(100, 'k'), "unknown slot"},
+       "ep01.toml: " + std::string(80, 'k') + "\u2026: unknown slot"},
+      {{long_path, "(file)", "defines no fonts"}, long_path.substr(0, 320) + "\u2026: (file): defines no fonts"},
+      {{"chat.toml", "riddle", std::string(300, 'r')}, "chat.toml: riddle: " + std::string(240, 'r') + "\u2026"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.problem.to_string(), c.line);
+}
+
 TEST(HardeningFiles, WritesNeverFollowALinkPlantedAtTheirTemporaryName) {
   TempDir dir, elsewhere;
   {
