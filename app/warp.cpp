@@ -5,9 +5,9 @@
 
 #include "app/quote.hpp"
 #include "app/whole_number.hpp"
+#include "content/choice_tree.hpp"
 #include "content/episode_staging.hpp"
 #include "progress/episode_button.hpp"
-#include "story/choice_tree.hpp"
 #include "story/episode_table.hpp"
 
 namespace taveru::app {

@@ -9,9 +9,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "content/choice_tree.hpp"
 #include "engine/game.hpp"
 #include "shell/globals.hpp"
-#include "story/choice_tree.hpp"
 #include "story/speaker.hpp"
 #include "story/story_text.hpp"
 
