@@ -1,4 +1,5 @@
 set(TAVERU_SHELL_SOURCES
+  shell/ad_calls.cpp
   shell/globals.cpp
   shell/menu_controller.cpp
   shell/promotion_button.cpp
