@@ -16,7 +16,7 @@
 #include "engine/object_registry.hpp"
 #include "engine/scene_def.hpp"
 #include "engine/sprite_catalog.hpp"
-#include "platform/settings.hpp"
+#include "shell/settings.hpp"
 #include "shell/world.hpp"
 
 namespace taveru::app {

@@ -3,6 +3,7 @@ set(TAVERU_ENGINE_SOURCES
   engine/effects.cpp
   engine/escaped_text.cpp
   engine/game.cpp
+  engine/ini_file.cpp
   engine/instance.cpp
   engine/link_opener.cpp
   engine/message_box.cpp

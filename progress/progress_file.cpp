@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/ini_file.hpp"
 #include "engine/value.hpp"
-#include "platform/ini_file.hpp"
 
 namespace taveru {
 

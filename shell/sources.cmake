@@ -5,6 +5,7 @@ set(TAVERU_SHELL_SOURCES
   shell/message_box_look.cpp
   shell/promotion_button.cpp
   shell/scene_registry.cpp
+  shell/settings.cpp
   shell/shell_types.cpp
   shell/title.cpp
 )

@@ -11,7 +11,7 @@
 
 #include "app/replay.hpp"
 #include "draw_digest.hpp"
-#include "platform/ini_file.hpp"
+#include "engine/ini_file.hpp"
 #include "program_run.hpp"
 #include "test_world.hpp"
 

@@ -14,9 +14,9 @@
 #include "app/content_reload.hpp"
 #include "app/game_data.hpp"
 #include "app/runner.hpp"
+#include "engine/ini_file.hpp"
 #include "engine/object_registry.hpp"
 #include "engine/scene_def.hpp"
-#include "platform/ini_file.hpp"
 #include "program_run.hpp"
 #include "test_world.hpp"
 

@@ -6,8 +6,8 @@
 #include <fstream>
 #include <random>
 
+#include "engine/ini_file.hpp"
 #include "engine/utf8.hpp"
-#include "platform/ini_file.hpp"
 #include "progress/progress_file.hpp"
 #include "shell/scene_registry.hpp"
 

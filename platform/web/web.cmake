@@ -31,8 +31,6 @@ add_library(taveru_game STATIC
   ${TAVERU_MIRROR_SOURCES}
   engine/font_catalog.cpp
   engine/sprite_catalog.cpp
-  platform/ini_file.cpp
-  platform/settings.cpp
   platform/web/web_canvas.cpp
   platform/web/web_fonts.cpp
   platform/web/web_page.cpp
