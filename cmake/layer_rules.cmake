@@ -9,7 +9,8 @@
 #
 # A folder's files may include the folders listed for it (its own among them), any system
 # or library header, except that SDL's headers belong to platform/sdl/ and emscripten's to
-# platform/web/. The platform/ layer is the files directly in platform/, not its backends.
+# platform/web/. A file or header belongs to the deepest layer folder that holds it, so the
+# platform/ layer is platform/'s own files, not its backends', and a subfolder is its layer's.
 set(TAVERU_GAME_FOLDERS shell progress story bonus mirror)
 set(TAVERU_LAYERS engine content platform platform/headless platform/sdl platform/web ${TAVERU_GAME_FOLDERS})
 

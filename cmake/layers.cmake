@@ -8,9 +8,10 @@ include(${CMAKE_CURRENT_LIST_DIR}/layer_rules.cmake)
 set(layering_stamp ${CMAKE_BINARY_DIR}/layering.checked)
 set(layered_files "")
 foreach(layer IN LISTS TAVERU_LAYERS)
-  file(GLOB layer_files CONFIGURE_DEPENDS ${TAVERU_ROOT}/${layer}/*.cpp ${TAVERU_ROOT}/${layer}/*.hpp)
+  file(GLOB_RECURSE layer_files CONFIGURE_DEPENDS ${TAVERU_ROOT}/${layer}/*.cpp ${TAVERU_ROOT}/${layer}/*.hpp)
   list(APPEND layered_files ${layer_files})
 endforeach()
+list(REMOVE_DUPLICATES layered_files)
 add_custom_command(
   OUTPUT ${layering_stamp}
   COMMAND ${CMAKE_COMMAND} -DROOT=${TAVERU_ROOT} -P ${CMAKE_CURRENT_LIST_DIR}/check_layers.cmake
