@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "app/game_types.hpp"
+#include "shell/message_box_look.hpp"
 #include "shell/scene_registry.hpp"
 #include "story/story_text.hpp"
 
@@ -63,6 +64,7 @@ std::unique_ptr<Game> make_game(const GameData& data, const WorldLinks& links, S
   GameSetup setup{&data.objects, &data.scenes, start_scene, {"o_save_score"}, std::make_unique<World>(links)};
   // An episode's figures dress for the scene code they appear at.
   setup.scene_case = [](Game& game) { return current_code(game); };
+  setup.message_box_look = message_box_look();
   return std::make_unique<Game>(std::move(setup), services);
 }
 

@@ -17,7 +17,7 @@
 #include "engine/scene_def.hpp"
 #include "engine/sprite_catalog.hpp"
 #include "engine/violation.hpp"
-#include "platform/settings.hpp"
+#include "shell/settings.hpp"
 #include "shell/world.hpp"
 
 namespace taveru::app {

@@ -29,9 +29,10 @@
 #include "content/content_dump.hpp"
 #include "content/content_summary.hpp"
 #include "engine/game.hpp"
+#include "engine/ini_file.hpp"
+#include "engine/layout_size.hpp"
 #include "platform/file_storage.hpp"
 #include "platform/headless/recording_audio.hpp"
-#include "platform/ini_file.hpp"
 #include "platform/player_choices.hpp"
 #include "platform/sdl/late_audio.hpp"
 #include "platform/sdl/screenshot.hpp"
@@ -203,7 +204,7 @@ int run_loop(Session& s, const Options& o, Replay* replay, std::ostream& out, st
     for (const auto& shot : o.screenshots) {
       if (shot.frame != frame) continue;
       std::string why;
-      if (!save_screenshot(game.draw_list(), *s.fonts, *s.images, shot.file, 1024, 680, &why)) {
+      if (!save_screenshot(game.draw_list(), *s.fonts, *s.images, shot.file, layout_width, layout_height, &why)) {
         err << "SCREENSHOT: [" << escaped_text(shot.file.string()) << "] not written: " << why << '\n';
         result = exit_bad_data;
       }

@@ -9,7 +9,7 @@
 #include "app/runner.hpp"
 #include "app/writable_folder.hpp"
 #include "content/episode_staging.hpp"
-#include "platform/ini_file.hpp"
+#include "engine/ini_file.hpp"
 #include "story/story_map_svg.hpp"
 
 namespace taveru::app {

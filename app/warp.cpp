@@ -4,10 +4,10 @@
 #include <algorithm>
 
 #include "app/quote.hpp"
+#include "content/choice_tree.hpp"
 #include "content/episode_staging.hpp"
 #include "engine/number_reading.hpp"
 #include "progress/episode_button.hpp"
-#include "story/choice_tree.hpp"
 #include "story/episode_table.hpp"
 
 namespace taveru::app {

@@ -9,6 +9,8 @@
 
 #include "app/game_data.hpp"
 #include "engine/game.hpp"
+#include "mirror/description_json.hpp"
+#include "mirror/screen_mirror.hpp"
 #include "platform/web/web_canvas.hpp"
 #include "platform/web/web_fonts.hpp"
 #include "platform/web/web_page.hpp"
@@ -64,7 +66,7 @@ void animation_frame(void* arg) {
   Game& game = *p.game;
   game.step_frame(web::take_input());
   p.canvas->render(game.draw_list());
-  p.reader.frame_drawn(game);
+  p.reader.frame_drawn(mirror::to_json(mirror::describe_screen(game)));
   p.frame_cost_ms += web::now_ms() - now;
   ++p.cost_frames;
   if (!game.running()) {

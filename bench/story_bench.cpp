@@ -2,9 +2,9 @@
 // and all 195 complete paths (15 episodes x 13 endings) played headless in one process.
 #include <benchmark/benchmark.h>
 
+#include "content/choice_tree.hpp"
 #include "content/episode_staging.hpp"
 #include "platform/sdl/sdl_fonts.hpp"
-#include "story/choice_tree.hpp"
 #include "story_test_support.hpp"
 
 namespace taveru::testing {

@@ -5,6 +5,7 @@
 #include "bonus/restart_button.hpp"
 #include "bonus/teacher_show.hpp"
 #include "engine/instance.hpp"
+#include "engine/layout_size.hpp"
 
 namespace taveru {
 
@@ -16,7 +17,6 @@ inline constexpr double spin_per_frame = 20;
 inline constexpr double flick_speed = 40;  // units per frame, for flick_frames frames
 inline constexpr int flick_frames = 2;
 inline constexpr double edge_margin = 50;  // a pen this near an edge is sent back at its flick
-inline constexpr double layout_width = 1024, layout_height = 680;
 
 // Where pen 1 or 2 starts.
 inline constexpr double start_x = 255;

@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "content/choice_tree.hpp"
 #include "content/episode_staging.hpp"
-#include "story/choice_tree.hpp"
 
 namespace taveru::content {
 

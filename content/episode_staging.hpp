@@ -16,7 +16,7 @@
 #include <optional>
 #include <string_view>
 
-#include "story/choice_tree.hpp"
+#include "content/choice_tree.hpp"
 
 namespace taveru::content {
 

@@ -1,5 +1,4 @@
 # Content: the story text table, its loader and checks, and the JSON dump.
-# engine/utf8.cpp is listed here because the content checks count in code points.
 set(TAVERU_CONTENT_SOURCES
   content/content_table.cpp
   content/content_file.cpp
@@ -10,5 +9,4 @@ set(TAVERU_CONTENT_SOURCES
   content/bonus_checks.cpp
   content/bonus_loader.cpp
   content/content_summary.cpp
-  engine/utf8.cpp
 )

@@ -1,31 +1,19 @@
-// The advertising service as the game sees it: fire-and-forget calls. There is no ad network
-// on this platform, so the service records every call (and tells a listener, which the trace
-// uses); a real network would sit behind the same calls.
+// The advertising service: fire-and-forget calls, each a name and its arguments, that
+// return at once whatever the network makes of them. There is no ad network on this
+// platform, so the service records every call (and tells a listener, which the trace uses);
+// a real network would sit behind the same calls. Which calls a game makes, with which ad
+// units, is the game's own business.
 #pragma once
 
 #include <functional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace taveru {
 
-enum class OsKind { desktop, android, ios };
-
-// The system the game was built for; the desktop build is neither Android nor iOS.
-constexpr OsKind current_os() {
-#if defined(__ANDROID__)
-  return OsKind::android;
-#elif defined(__APPLE__) && defined(TARGET_OS_IPHONE) && TARGET_OS_IPHONE
-  return OsKind::ios;
-#else
-  return OsKind::desktop;
-#endif
-}
-
 struct AdCall {
-  std::string name;  // test-devices, init-interstitial, init-banner, init-rewarded, banner, interstitial
-  std::string args;  // e.g. "unit-id 6" or "top"
+  std::string name;  // what is asked of the network, e.g. "banner"
+  std::string args;  // its arguments in one line, e.g. "top"; "" for none
   friend bool operator==(const AdCall&, const AdCall&) = default;
 };
 
@@ -35,17 +23,12 @@ class Ads {
 
   void set_listener(Listener listener) { listener_ = std::move(listener); }
 
-  void set_test_devices(const std::vector<std::string>& devices);
-  void init_interstitial(std::string_view unit);
-  void init_banner(std::string_view unit, int size_code);
-  void init_rewarded(std::string_view unit);
-  void show_banner_top();
-  void show_interstitial();
+  // Makes one call.
+  void call(std::string name, std::string args = {});
 
   const std::vector<AdCall>& calls() const { return calls_; }
 
  private:
-  void record(std::string name, std::string args);
   std::vector<AdCall> calls_;
   Listener listener_;
 };

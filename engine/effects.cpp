@@ -5,6 +5,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/layout_size.hpp"
+
 namespace taveru {
 
 void Effects::add(const Particle& p) {
@@ -40,7 +42,7 @@ void Effects::spawn(EffectKind kind, double x, double y, double size, Color colo
     case EffectKind::rain:
       // A few drops per call: a scene that starts rain every frame keeps a steady shower.
       for (int i = 0; i < 3; ++i)
-        add({kind, rng.uniform(0, 1024), rng.uniform(-60, y), 0, size / 4, size, color, 0, 25});
+        add({kind, rng.uniform(0, layout_width), rng.uniform(-60, y), 0, size / 4, size, color, 0, 25});
       break;
   }
 }

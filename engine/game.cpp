@@ -9,7 +9,11 @@
 namespace taveru {
 
 Game::Game(GameSetup setup, Services services)
-    : setup_(std::move(setup)), services_(services), state_(std::move(setup_.state)), text_layout_(*services_.fonts) {
+    : setup_(std::move(setup)),
+      services_(services),
+      state_(std::move(setup_.state)),
+      text_layout_(*services_.fonts),
+      message_boxes_(setup_.message_box_look) {
   assert(setup_.objects && setup_.scenes && state_ && "GameSetup needs objects, scenes and a state");
   assert(services_.fonts && services_.sprites && services_.audio && services_.ads && services_.links &&
          "Services must all be set; use the headless ones where there is no device");

@@ -67,6 +67,8 @@ struct GameSetup {
   // Which case a scene opens in, for the layouts' `sprite_at` pictures (the story answers
   // with its scene code); unset, every scene opens in case 0.
   std::function<int(Game&)> scene_case;
+  // How the game's message boxes look.
+  MessageBoxLook message_box_look;
 };
 
 class Game {

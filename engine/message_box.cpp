@@ -1,8 +1,6 @@
 // Message box overlay.
 #include "engine/message_box.hpp"
 
-#include "engine/text_layout.hpp"
-
 namespace taveru {
 
 namespace {
@@ -15,7 +13,7 @@ void MessageBoxStack::open(std::string text) { boxes_.push_back(std::move(text))
 
 bool MessageBoxStack::take(const PointerEvent& event) {
   if (boxes_.empty()) return false;
-  const bool on_ok = inside(event.x, event.y, ok_x, ok_y, ok_w, ok_h);
+  const bool on_ok = inside(event.x, event.y, look_.ok_x, look_.ok_y, look_.ok_w, look_.ok_h);
   if (event.kind == PointerEvent::Kind::press) {
     if (on_ok) pressed_on_ok_ = event.id;
     return true;
@@ -40,14 +38,17 @@ bool MessageBoxStack::take(KeyEvent key) {
 
 void MessageBoxStack::draw(DrawList& out, TextLayoutCache& text_layout) const {
   if (boxes_.empty()) return;
-  out.commands.push_back(SpriteCmd{"bg_fade", 0, 512, 340});
-  // Each box sits a little higher than the one above it in the stack, so a stack reads as one.
+  const MessageBoxLook& l = look_;
+  const auto sprite = [&out](const std::string& name, double x, double y) {
+    if (!name.empty()) out.commands.push_back(SpriteCmd{name, 0, x, y});
+  };
+  sprite(l.backdrop, l.backdrop_x, l.backdrop_y);
   for (std::size_t i = 0; i < boxes_.size(); ++i) {
-    const double shift = -8.0 * static_cast<double>(boxes_.size() - 1 - i);
-    out.commands.push_back(SpriteCmd{"msgbox_panel", 0, panel_x + panel_w / 2, panel_y + panel_h / 2 + shift});
-    TextStyle style{"font_24", Color::rgb(0x3B2A1E), HAlign::center, panel_w - 80};
-    out.commands.push_back(text_layout.layout(style, panel_x + panel_w / 2, panel_y + 60 + shift, boxes_[i]));
-    out.commands.push_back(SpriteCmd{"ok_button", 0, ok_x + ok_w / 2, ok_y + ok_h / 2 + shift});
+    const double shift = -l.stack_step * static_cast<double>(boxes_.size() - 1 - i);
+    sprite(l.panel, l.panel_x + l.panel_w / 2, l.panel_y + l.panel_h / 2 + shift);
+    out.commands.push_back(
+        text_layout.layout(l.text, l.panel_x + l.panel_w / 2, l.panel_y + l.text_top + shift, boxes_[i]));
+    sprite(l.ok_button, l.ok_x + l.ok_w / 2, l.ok_y + l.ok_h / 2 + shift);
   }
 }
 

@@ -287,8 +287,8 @@ ScreenDescription describe_screen(const Game& game) {
   // The message box stands over everything; its OK button is the one that takes taps.
   if (!game.message_boxes().texts().empty()) {
     out.lines.push_back({"", game.message_boxes().texts().back()});
-    using M = MessageBoxStack;
-    out.buttons.push_back({"OK", "", M::ok_x, M::ok_y, M::ok_w, M::ok_h});
+    const MessageBoxLook& box = game.message_boxes().look();
+    out.buttons.push_back({"OK", "", box.ok_x, box.ok_y, box.ok_w, box.ok_h});
   }
   if (!partner.empty())
     out.summary = "Chat dengan " + partner + "." + (answer.empty() ? "" : " " + answer);

@@ -4,7 +4,7 @@
 #include <ostream>
 #include <system_error>
 
-#include "platform/ini_file.hpp"
+#include "engine/ini_file.hpp"
 
 namespace taveru {
 

@@ -1,10 +1,6 @@
-include(${CMAKE_CURRENT_LIST_DIR}/sdl/sources.cmake)
-set(TAVERU_PLATFORM_SOURCES
-  ${TAVERU_PLATFORM_SDL_SOURCES}
+# The desktop's own services that need no SDL, shared by the window and --headless runs:
+# progress in vn.ini and the player's choices in player.ini (switched_audio.hpp is a header).
+set(TAVERU_PLATFORM_DESKTOP_SOURCES
   platform/file_storage.cpp
-  platform/ini_file.cpp
-  platform/settings.cpp
   platform/player_choices.cpp
-  platform/headless/recording_audio.cpp
-  platform/sdl/sdl_link_opener.cpp
 )

@@ -6,6 +6,7 @@
 #include "content/episode_staging.hpp"
 #include "engine/game.hpp"
 #include "progress/chapter_select.hpp"
+#include "shell/ad_calls.hpp"
 #include "shell/fonts.hpp"
 #include "shell/sounds.hpp"
 #include "shell/world.hpp"
@@ -80,7 +81,7 @@ void ChapterButton::on_tap_released(Game& game, const Tap&) {
   for (int i = 0; i < buttons; ++i)
     move_to_y(game, episode_button_types[static_cast<std::size_t>(i)], i % 2 ? row.y - 20 : row.y);
   for (std::size_t i = 0; i < bonus_button_types.size(); ++i) game.set_active(bonus_button_types[i], row.bonus[i]);
-  if (chapter_ == 4) game.ads().show_banner_top();
+  if (chapter_ == 4) show_banner_top(game.ads());
 }
 
 }  // namespace taveru

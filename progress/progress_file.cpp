@@ -1,9 +1,9 @@
 // Reading and writing the saved value.
 #include "progress/progress_file.hpp"
 
+#include "engine/ini_file.hpp"
 #include "engine/number_reading.hpp"
 #include "engine/value.hpp"
-#include "platform/ini_file.hpp"
 
 namespace taveru {
 

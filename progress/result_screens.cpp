@@ -3,6 +3,7 @@
 
 #include "content/episode_staging.hpp"
 #include "engine/game.hpp"
+#include "shell/ad_calls.hpp"
 #include "shell/fonts.hpp"
 #include "shell/sounds.hpp"
 #include "shell/world.hpp"
@@ -10,8 +11,8 @@
 namespace taveru {
 
 void ResultText::on_create(Game& game) {
-  game.ads().show_banner_top();
-  game.ads().show_interstitial();
+  show_banner_top(game.ads());
+  show_interstitial(game.ads());
   reveal_.reset();
   if (!win_) return;
   auto& g = globals(game);

@@ -3,6 +3,7 @@
 
 #include "engine/game.hpp"
 #include "progress/chapter_select.hpp"
+#include "shell/ad_calls.hpp"
 #include "shell/fonts.hpp"
 #include "shell/sounds.hpp"
 #include "shell/world.hpp"
@@ -18,7 +19,7 @@ void WelcomeText::on_create(Game& game) {
   g.extra = 0;
   a_ = 0;
   arm(game, 0, welcome_frames);
-  game.ads().show_banner_top();
+  show_banner_top(game.ads());
   g.perasaan_U = g.perasaan_M = 0;
 }
 

@@ -1,8 +1,11 @@
 set(TAVERU_SHELL_SOURCES
+  shell/ad_calls.cpp
   shell/globals.cpp
   shell/menu_controller.cpp
+  shell/message_box_look.cpp
   shell/promotion_button.cpp
   shell/scene_registry.cpp
+  shell/settings.cpp
   shell/shell_types.cpp
   shell/title.cpp
 )

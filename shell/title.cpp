@@ -2,6 +2,8 @@
 #include "shell/title.hpp"
 
 #include "engine/game.hpp"
+#include "engine/target_os.hpp"
+#include "shell/ad_calls.hpp"
 #include "shell/sounds.hpp"
 #include "shell/world.hpp"
 
@@ -13,13 +15,13 @@ void Title::on_create(Game& game) {
   pulse_.start(game, *this);
   const Settings& s = settings(game);
   Ads& ads = game.ads();
-  ads.set_test_devices(s.test_devices);
+  set_test_devices(ads, s.test_devices);
   if (current_os() == OsKind::android || current_os() == OsKind::ios) {
-    ads.init_interstitial(s.interstitial_unit);
-    ads.init_banner(s.banner_unit, banner_size_code);
-    ads.init_rewarded(s.rewarded_unit);
+    init_interstitial(ads, s.interstitial_unit);
+    init_banner(ads, s.banner_unit, banner_size_code);
+    init_rewarded(ads, s.rewarded_unit);
   }
-  ads.show_banner_top();
+  show_banner_top(ads);
 }
 
 void Title::on_timer(Game& game, int timer) {

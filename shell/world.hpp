@@ -4,8 +4,8 @@
 
 #include "content/bonus_texts.hpp"
 #include "content/content_table.hpp"
-#include "platform/settings.hpp"
 #include "shell/globals.hpp"
+#include "shell/settings.hpp"
 
 namespace taveru {
 

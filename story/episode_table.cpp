@@ -1,8 +1,8 @@
 // Episode scenes and the director's schedules, read from the episode staging table.
 #include "story/episode_table.hpp"
 
+#include "content/choice_tree.hpp"
 #include "content/episode_staging.hpp"
-#include "story/choice_tree.hpp"
 
 namespace taveru::story {
 

@@ -2,6 +2,7 @@
 #include "story/hint_button.hpp"
 
 #include "engine/game.hpp"
+#include "shell/ad_calls.hpp"
 #include "shell/globals.hpp"
 
 namespace taveru {
@@ -20,8 +21,8 @@ void HintButton::on_step(Game&) {
 void HintButton::on_tap_released(Game& game, const Tap&) {
   klik_ = 1;
   const double nomor = globals(game).nomor;
-  if (nomor > 2) game.ads().show_banner_top();
-  if (nomor > 4) game.ads().show_interstitial();
+  if (nomor > 2) show_banner_top(game.ads());
+  if (nomor > 4) show_interstitial(game.ads());
   arm(game, 0, delay);
 }
 

@@ -1,9 +1,9 @@
 // Pick rule.
 #include "story/pick.hpp"
 
+#include "content/choice_tree.hpp"
 #include "engine/game.hpp"
 #include "shell/globals.hpp"
-#include "story/choice_tree.hpp"
 
 namespace taveru {
 

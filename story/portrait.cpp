@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <array>
 
+#include "content/choice_tree.hpp"
 #include "engine/game.hpp"
 #include "shell/globals.hpp"
-#include "story/choice_tree.hpp"
 #include "story/story_text.hpp"
 
 namespace taveru {

@@ -7,6 +7,7 @@
 
 #include "content/episode_staging.hpp"
 #include "engine/game.hpp"
+#include "shell/ad_calls.hpp"
 #include "shell/fonts.hpp"
 #include "shell/globals.hpp"
 #include "shell/sounds.hpp"
@@ -55,7 +56,7 @@ void SceneDirector::on_create(Game& game) {
   auto& g = globals(game);
   const int episode = current_episode(game);
   const int code = current_code(game);
-  game.ads().show_banner_top();
+  show_banner_top(game.ads());
   game.hide("o_petunjuk");
   g.extra_kamar = 0;
   g.pilihan = 0;

@@ -2,6 +2,7 @@
 #include "story/speaker.hpp"
 
 #include "engine/game.hpp"
+#include "shell/ad_calls.hpp"
 #include "shell/fonts.hpp"
 #include "story/story_text.hpp"
 
@@ -59,7 +60,7 @@ std::optional<std::string_view> speaker_tag(SpeakerSide side, int episode) {
 void Speaker::on_create(Game& game) {
   reveal_.reset();
   // The first exchange's opener asks for the banner too, as the director does.
-  if (slot_ == content::Slot::text_org) game.ads().show_banner_top();
+  if (slot_ == content::Slot::text_org) show_banner_top(game.ads());
 }
 
 void Speaker::on_step(Game& game) {

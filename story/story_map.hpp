@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "content/choice_tree.hpp"
 #include "content/content_table.hpp"
-#include "story/choice_tree.hpp"
 
 namespace taveru::story {
 

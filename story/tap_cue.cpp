@@ -9,9 +9,10 @@
 #include <cmath>
 #include <numbers>
 
+#include "content/choice_tree.hpp"
 #include "engine/game.hpp"
+#include "engine/layout_size.hpp"
 #include "shell/globals.hpp"
-#include "story/choice_tree.hpp"
 #include "story/speaker.hpp"
 #include "story/story_text.hpp"
 
@@ -45,7 +46,7 @@ void TapCue::on_draw(Game& game) {
   // The picture's finger points up-left; mirrored, it points up-right at the corner, its
   // tip 16 units right of and 15 above the picture's centre.
   // A balloon low on the screen would push the hand off its bottom edge; it stays on it.
-  const double hand_y = std::min(corner_y + 15 * scale + back, bottom_edge - 30);
+  const double hand_y = std::min(corner_y + 15 * scale + back, layout_height - 30.0);
   game.draw_list().commands.push_back(
       SpriteCmd{sprite, 0, corner_x - 16 * scale - back, hand_y, -scale, scale, 0, 1.0});
 }

@@ -14,7 +14,6 @@ class TapCue final : public Instance {
 
   // Frames of one pulse: the hand presses towards the balloon and lets go.
   static constexpr int pulse_frames = 24;
-  static constexpr double bottom_edge = 680;  // of the layout
 };
 
 }  // namespace taveru

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <set>
 
-#include "platform/ini_file.hpp"
+#include "engine/ini_file.hpp"
 #include "progress/bonus_button.hpp"
 #include "progress/episode_button.hpp"
 #include "progress/welcome_text.hpp"

@@ -1,5 +1,5 @@
 // The choice tree, the pick rule and the transit, on the real game.
-#include "story/choice_tree.hpp"
+#include "content/choice_tree.hpp"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 
 #include "app/replay.hpp"
 #include "app/runner.hpp"
-#include "platform/ini_file.hpp"
+#include "engine/ini_file.hpp"
 #include "program_run.hpp"
 #include "test_world.hpp"
 

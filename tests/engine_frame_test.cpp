@@ -1,6 +1,8 @@
 // The runtime's frame: phase order, timers, hiding, scene switches, persistence, restart.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "test_world.hpp"
 
 namespace taveru::testing {
@@ -218,7 +220,7 @@ TEST(EngineFrame, MessageBoxesStackAndCloseOnTheirOk) {
   h.step(1, press(512, 300));  // on the panel: the box takes it
   h.step(1, release(512, 300));
   EXPECT_TRUE(log_of(g).empty());
-  const double ok_x = MessageBoxStack::ok_x + 10, ok_y = MessageBoxStack::ok_y + 10;
+  const double ok_x = g.message_boxes().look().ok_x + 10, ok_y = g.message_boxes().look().ok_y + 10;
   h.step(1, press(ok_x, ok_y));
   h.step(1, release(ok_x, ok_y));
   ASSERT_EQ(g.message_boxes().size(), 1u);
@@ -230,6 +232,29 @@ TEST(EngineFrame, MessageBoxesStackAndCloseOnTheirOk) {
   EXPECT_EQ(log_of(g), std::vector<std::string>{"7 under pressed by 0"});
   const auto& trace = h.game->trace().lines();
   EXPECT_NE(std::find(trace.begin(), trace.end(), "0 msgbox first"), trace.end());
+}
+
+TEST(EngineFrame, MessageBoxesDrawTheLookTheyAreHandedTheLowerOnesRaised) {
+  EngineHarness h;
+  h.message_box_look.backdrop = "";  // none: nothing is drawn for it
+  h.message_box_look.panel = "panel";
+  h.message_box_look.ok_button = "ok";
+  h.scenes.set({"s", {}});
+  Game& g = h.start("s");
+  g.message_box("first");
+  g.message_box("second");
+  h.step();
+  std::vector<std::string> drawn;  // "sprite x y" or "text y: first line"
+  for (const DrawCmd& cmd : g.draw_list().commands) {
+    if (const auto* s = std::get_if<SpriteCmd>(&cmd))
+      drawn.push_back(s->sprite + " " + std::to_string(std::lround(s->x)) + " " + std::to_string(std::lround(s->y)));
+    if (const auto* t = std::get_if<TextCmd>(&cmd); t && !t->lines.empty())
+      drawn.push_back(t->font + " " + std::to_string(std::lround(t->lines[0].y)) + ": " + t->lines[0].text);
+  }
+  // Panel (200, 200, 600 x 260), text 60 below its top, OK (450, 380, 120 x 60); stack step 8.
+  const std::vector<std::string> expected = {"panel 500 322", "font 252: first",  "ok 510 402",
+                                             "panel 500 330", "font 260: second", "ok 510 410"};
+  EXPECT_EQ(drawn, expected);
 }
 
 // Notes every input it gets and every beat of its own clock, which runs every frame.

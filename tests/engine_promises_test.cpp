@@ -208,12 +208,13 @@ TEST(EnginePromises, AnimationWrapsBothWaysWithinTheSpritesFrames) {
 
 // One frame's pointer events, as (kind, x, y, id).
 using Events = std::vector<PointerEvent>;
-constexpr double ok_mid_x = MessageBoxStack::ok_x + MessageBoxStack::ok_w / 2;
-constexpr double ok_mid_y = MessageBoxStack::ok_y + MessageBoxStack::ok_h / 2;
+const MessageBoxLook box = EngineHarness().message_box_look;
+const double ok_mid_x = box.ok_x + box.ok_w / 2;
+const double ok_mid_y = box.ok_y + box.ok_h / 2;
 PointerEvent down(double x, double y, int id = 0) { return {PointerEvent::Kind::press, x, y, id}; }
 PointerEvent up(double x, double y, int id = 0) { return {PointerEvent::Kind::release, x, y, id}; }
 const PointerEvent ok_down = down(ok_mid_x, ok_mid_y), ok_up = up(ok_mid_x, ok_mid_y);
-const PointerEvent panel_down = down(300, 250), beside_up = up(MessageBoxStack::ok_x - 1, ok_mid_y);
+const PointerEvent panel_down = down(300, 250), beside_up = up(box.ok_x - 1, ok_mid_y);
 
 struct OkCase {
   const char* what;
@@ -228,8 +229,7 @@ TEST(EnginePromises, TheMessageBoxClosesOnlyOnAPressAndAReleaseOnItsOk) {
       {"press and release on OK", {{ok_down}, {ok_up}}, 0, false, true},
       {"both in one frame", {{ok_down, ok_up}}, 0, false, true},
       {"the OK's corners count",
-       {{down(MessageBoxStack::ok_x, MessageBoxStack::ok_y)},
-        {up(MessageBoxStack::ok_x + MessageBoxStack::ok_w, MessageBoxStack::ok_y + MessageBoxStack::ok_h)}},
+       {{down(box.ok_x, box.ok_y)}, {up(box.ok_x + box.ok_w, box.ok_y + box.ok_h)}},
        0,
        false,
        true},

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <string>
 
-#include "story/choice_tree.hpp"
+#include "content/choice_tree.hpp"
 #include "test_world.hpp"
 
 namespace taveru::testing {

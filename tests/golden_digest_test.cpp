@@ -12,8 +12,8 @@
 #include <sstream>
 
 #include "draw_digest.hpp"
+#include "engine/ini_file.hpp"
 #include "golden_replay.hpp"
-#include "platform/ini_file.hpp"
 #include "program_run.hpp"
 #include "test_world.hpp"
 

@@ -9,11 +9,11 @@
 #include "app/replay.hpp"
 #include "draw_digest.hpp"
 #include "engine/ads.hpp"
+#include "engine/ini_file.hpp"
 #include "engine/link_opener.hpp"
 #include "fixed_metrics.hpp"
 #include "platform/file_storage.hpp"
 #include "platform/headless/recording_audio.hpp"
-#include "platform/ini_file.hpp"
 #include "progress/progress_file.hpp"
 #include "shell/world.hpp"
 

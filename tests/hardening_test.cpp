@@ -13,7 +13,7 @@
 
 #include "app/runner.hpp"
 #include "content/content_loader.hpp"
-#include "platform/ini_file.hpp"
+#include "engine/ini_file.hpp"
 #include "program_run.hpp"
 #include "progress/progress_file.hpp"
 #include "test_world.hpp"

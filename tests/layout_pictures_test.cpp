@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "content/choice_tree.hpp"
 #include "content/episode_staging.hpp"
-#include "story/choice_tree.hpp"
 #include "story/episode_table.hpp"
 #include "story_test_support.hpp"
 #include "test_world.hpp"

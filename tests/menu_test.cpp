@@ -3,7 +3,7 @@
 
 #include <fstream>
 
-#include "platform/ini_file.hpp"
+#include "engine/ini_file.hpp"
 #include "shell/menu_controller.hpp"
 #include "story_test_support.hpp"
 

@@ -8,7 +8,7 @@
 
 #include "bonus_test_support.hpp"
 #include "drawn_boxes.hpp"
-#include "platform/ini_file.hpp"
+#include "engine/ini_file.hpp"
 
 namespace taveru::testing {
 namespace {

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "app/runner.hpp"
-#include "platform/ini_file.hpp"
+#include "engine/ini_file.hpp"
 #include "progress/progress_file.hpp"
 #include "story_test_support.hpp"
 

@@ -5,7 +5,7 @@
 
 #include <fstream>
 
-#include "platform/ini_file.hpp"
+#include "engine/ini_file.hpp"
 #include "progress/progress_file.hpp"
 #include "test_world.hpp"
 

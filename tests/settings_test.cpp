@@ -1,6 +1,6 @@
 // The settings file: every key, a good value taken, a bad one refused with its line and
 // the default kept, and the shipped file read without a word.
-#include "platform/settings.hpp"
+#include "shell/settings.hpp"
 
 #include <gtest/gtest.h>
 

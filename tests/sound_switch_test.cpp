@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "platform/ini_file.hpp"
+#include "engine/ini_file.hpp"
 #include "platform/player_choices.hpp"
 #include "platform/switched_audio.hpp"
 #include "test_world.hpp"

@@ -13,7 +13,7 @@
 #include "app/game_data.hpp"
 #include "app/runner.hpp"
 #include "content/episode_staging.hpp"
-#include "platform/ini_file.hpp"
+#include "engine/ini_file.hpp"
 #include "story/story_map_svg.hpp"
 #include "test_world.hpp"
 

@@ -2,8 +2,8 @@
 // which the ending comes, and a transit after every pick.
 #include <gtest/gtest.h>
 
+#include "content/choice_tree.hpp"
 #include "content/episode_staging.hpp"
-#include "story/choice_tree.hpp"
 #include "story_test_support.hpp"
 
 namespace taveru::testing {

@@ -6,8 +6,8 @@
 #include <fstream>
 #include <random>
 
+#include "engine/ini_file.hpp"
 #include "engine/utf8.hpp"
-#include "platform/ini_file.hpp"
 #include "progress/progress_file.hpp"
 #include "shell/scene_registry.hpp"
 
@@ -16,11 +16,20 @@ namespace taveru::testing {
 EngineHarness::EngineHarness() {
   SpriteDef box{"box", {"box/0.svg", "box/1.svg", "box/2.svg", "box/3.svg"}, 100, 100, 50, 50};
   sprites.add(box);
+  auto& l = message_box_look;
+  l.backdrop = l.panel = l.ok_button = "box";
+  l.backdrop_x = 500, l.backdrop_y = 300;
+  l.panel_x = 200, l.panel_y = 200, l.panel_w = 600, l.panel_h = 260;
+  l.ok_x = 450, l.ok_y = 380, l.ok_w = 120, l.ok_h = 60;
+  l.text = {"font", colors::white, HAlign::center, 500};
+  l.text_top = 60;
+  l.stack_step = 8;
 }
 
 Game& EngineHarness::start(const std::string& start, std::vector<std::string> persistent) {
   GameSetup setup{&objects, &scenes, start, std::move(persistent), std::make_unique<LogState>()};
   setup.scene_case = scene_case;
+  setup.message_box_look = message_box_look;
   game = std::make_unique<Game>(std::move(setup), Services{&metrics, &sprites, &audio, &ads, &links});
   game->trace().keep_lines(true);
   game->start();

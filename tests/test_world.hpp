@@ -25,7 +25,9 @@ class LogState final : public GameState {
   std::string to_json() const override { return "{}"; }
 };
 
-// A runtime with the caller's object types and scenes, and one 100x100 sprite "box".
+// A runtime with the caller's object types and scenes, and one 100x100 sprite "box". Its
+// message boxes are a "box" panel from (200, 200) to (800, 460) with a "box" OK button
+// from (450, 380) to (570, 440), the text in "font" 60 units below the panel's top.
 class EngineHarness {
  public:
   EngineHarness();
@@ -37,6 +39,7 @@ class EngineHarness {
   Ads ads;
   RecordingLinkOpener links;
   std::function<int(Game&)> scene_case;  // unset: every scene opens in case 0
+  MessageBoxLook message_box_look;
 
   // Builds the game with `start` as start scene and starts it.
   Game& start(const std::string& start, std::vector<std::string> persistent = {});

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/ini_file.hpp"
+#include "engine/ini_file.hpp"
 #include "program_run.hpp"
 #include "progress/episode_button.hpp"
 #include "story_test_support.hpp"

@@ -32,7 +32,7 @@ Viewport fit_viewport(int width, int height) {
   Viewport v;
   v.width = width;
   v.height = height;
-  v.scale = std::max(0.0, std::min(width / layout_width, height / layout_height));
+  v.scale = std::max(0.0, std::min(width / double{layout_width}, height / double{layout_height}));
   v.offset_x = (width - layout_width * v.scale) / 2;
   v.offset_y = (height - layout_height * v.scale) / 2;
   return v;

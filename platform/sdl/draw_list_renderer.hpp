@@ -1,5 +1,5 @@
-// Paints a frame's draw list onto an SDL renderer: the 1024 x 680 layout scaled to fit the
-// target, centred, with black bars on the sides that do not fit.
+// Paints a frame's draw list onto an SDL renderer: the layout scaled to fit the target,
+// centred, with black bars on the sides that do not fit.
 #pragma once
 
 #include <SDL.h>
@@ -7,13 +7,11 @@
 #include <vector>
 
 #include "engine/draw_list.hpp"
+#include "engine/layout_size.hpp"
 #include "platform/sdl/sdl_fonts.hpp"
 #include "platform/sdl/sdl_images.hpp"
 
 namespace taveru {
-
-inline constexpr double layout_width = 1024;
-inline constexpr double layout_height = 680;
 
 // Where the layout lands on a target: pixel = offset + layout * scale.
 struct Viewport {

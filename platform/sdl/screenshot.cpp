@@ -4,7 +4,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include "platform/ini_file.hpp"
+#include "engine/ini_file.hpp"
 #include "platform/sdl/draw_list_renderer.hpp"
 
 namespace taveru {

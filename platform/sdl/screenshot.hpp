@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/draw_list.hpp"
+#include "engine/layout_size.hpp"
 #include "platform/sdl/sdl_fonts.hpp"
 #include "platform/sdl/sdl_images.hpp"
 
@@ -15,6 +16,6 @@ namespace taveru {
 // window of that size) and writes it to `png`. On failure returns false and, when `error`
 // is given, says why there.
 bool save_screenshot(const DrawList& list, SdlFonts& fonts, SdlImages& images, const std::filesystem::path& png,
-                     int width = 1024, int height = 680, std::string* error = nullptr);
+                     int width = layout_width, int height = layout_height, std::string* error = nullptr);
 
 }  // namespace taveru

@@ -3,12 +3,11 @@
 
 #include <cstdio>
 
+#include "engine/layout_size.hpp"
+
 namespace taveru {
 
 namespace {
-
-constexpr int start_width = 1024;
-constexpr int start_height = 680;
 
 bool is_back_key(SDL_Keycode key) { return key == SDLK_ESCAPE || key == SDLK_AC_BACK; }
 
@@ -50,13 +49,13 @@ std::unique_ptr<SdlWindow> SdlWindow::open(SdlFonts& fonts, SdlImages& images, R
     report_no_display("SDL found only its invisible video drivers");
     return nullptr;
   }
-  w->window_ = SDL_CreateWindow("TAVERU", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, start_width, start_height,
+  w->window_ = SDL_CreateWindow("TAVERU", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, layout_width, layout_height,
                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!w->window_) {
     report_no_display(SDL_GetError());
     return nullptr;
   }
-  SDL_SetWindowMinimumSize(w->window_, start_width / 4, start_height / 4);
+  SDL_SetWindowMinimumSize(w->window_, layout_width / 4, layout_height / 4);
 
   // No vsync: the game loop paces its own frames.
   if (choice == RendererChoice::accelerated) {

@@ -32,7 +32,7 @@ inline constexpr RendererChoice default_renderer = RendererChoice::software;
 
 class SdlWindow {
  public:
-  // Opens a 1024 x 680 window titled TAVERU. Returns nullptr, after one line on stderr, when
+  // Opens a window of the layout's size titled TAVERU. Returns nullptr, after one line on stderr, when
   // no display is available (the caller then runs headless or stops).
   static std::unique_ptr<SdlWindow> open(SdlFonts& fonts, SdlImages& images, RendererChoice choice = default_renderer);
   ~SdlWindow();

@@ -1,8 +1,5 @@
-# The SDL backend. The engine's two catalog readers (fonts.toml, the sprite folders) are
-# listed here too; the engine source list leaves them out.
+# The SDL backend: window, renderer, fonts, pictures, sound, screenshots and links.
 set(TAVERU_PLATFORM_SDL_SOURCES
-  engine/font_catalog.cpp
-  engine/sprite_catalog.cpp
   platform/sdl/draw_list_renderer.cpp
   platform/sdl/late_audio.cpp
   platform/sdl/picture_disk_cache.cpp
@@ -10,6 +7,7 @@ set(TAVERU_PLATFORM_SDL_SOURCES
   platform/sdl/sdl_audio.cpp
   platform/sdl/sdl_fonts.cpp
   platform/sdl/sdl_images.cpp
+  platform/sdl/sdl_link_opener.cpp
   platform/sdl/sdl_picture_shape.cpp
   platform/sdl/sdl_regular_file.cpp
   platform/sdl/sdl_window.cpp

@@ -1,10 +1,7 @@
-// The screen mirror's description, handed to reader.js.
+// The frame's description, handed to reader.js.
 #include "platform/web/web_reader.hpp"
 
 #include <emscripten.h>
-
-#include "mirror/description_json.hpp"
-#include "mirror/screen_mirror.hpp"
 
 // clang-format off
 EM_JS(void, js_reader_update, (const char* json), {
@@ -14,10 +11,9 @@ EM_JS(void, js_reader_update, (const char* json), {
 
 namespace taveru::web {
 
-void WebReader::frame_drawn(const Game& game) {
-  std::string json = mirror::to_json(mirror::describe_screen(game));
-  if (json == last_) return;
-  last_ = std::move(json);
+void WebReader::frame_drawn(std::string description) {
+  if (description == last_) return;
+  last_ = std::move(description);
   js_reader_update(last_.c_str());
 }
 

@@ -1,17 +1,16 @@
-// Hands the page's screen-reader layer (reader.js) what each frame shows, in words: the
-// screen mirror's description as JSON, sent only when it changed since the last frame.
+// Hands the page's screen-reader layer (reader.js) what each frame shows, in words: a
+// description as JSON (the game's screen mirror writes it), sent only when it changed since
+// the last frame.
 #pragma once
 
 #include <string>
-
-#include "engine/game.hpp"
 
 namespace taveru::web {
 
 class WebReader {
  public:
-  // Call after a frame is drawn. Reads the frame; changes nothing in the game.
-  void frame_drawn(const Game& game);
+  // Call after a frame is drawn, with that frame's description.
+  void frame_drawn(std::string description);
   // The description last sent, for the browser test's questions.
   const std::string& last() const { return last_; }
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/ini_file.hpp"
+#include "engine/ini_file.hpp"
 #include "progress/progress_file.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/link_opener.hpp"
-#include "platform/settings.hpp"
+#include "shell/settings.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   taveru::Violations errors;

@@ -1,5 +1,5 @@
 // INI text reading and one-line editing, and the file I/O around them.
-#include "platform/ini_file.hpp"
+#include "engine/ini_file.hpp"
 
 #include <fcntl.h>
 #include <signal.h>

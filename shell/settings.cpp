@@ -1,10 +1,10 @@
 // Settings file reader.
-#include "platform/settings.hpp"
+#include "shell/settings.hpp"
 
+#include "engine/ini_file.hpp"
 #include "engine/link_opener.hpp"
 #include "engine/number_reading.hpp"
 #include "engine/text_trim.hpp"
-#include "platform/ini_file.hpp"
 
 namespace taveru {
 

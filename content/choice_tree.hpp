@@ -1,6 +1,8 @@
 // The shape of every episode's choice tree: which scene codes exist, which offer buttons,
 // which end the episode and how, and the rule by which a pick deepens the code.
 // A scene code's decimal digits are the picks so far (1 = A, 2 = B, 3 = C); 0 is the start.
+// It is the story's rule, but it lives at the bottom of content/: the content table is keyed
+// by these codes and its checks ask their kinds, and the story folder sits above content.
 #pragma once
 
 #include <array>

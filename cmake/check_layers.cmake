@@ -1,0 +1,82 @@
+# The layering check: reads the #include lines of every layer folder and refuses each one
+# that breaks cmake/layer_rules.cmake, with one line naming the file, the include and the
+# rule, and fails. The build runs it on the repository before any layer compiles:
+#   cmake -DROOT=<tree> -P cmake/check_layers.cmake
+cmake_minimum_required(VERSION 3.22)
+if(NOT DEFINED ROOT)
+  message(FATAL_ERROR "usage: cmake -DROOT=<tree> -P check_layers.cmake")
+endif()
+include(${CMAKE_CURRENT_LIST_DIR}/layer_rules.cmake)
+
+set(include_pattern "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]+)[>\"]")
+
+# The 1-based number of the first line of `file` that holds `text`.
+function(line_of file text out)
+  file(READ "${file}" content)
+  string(FIND "${content}" "${text}" at)
+  string(SUBSTRING "${content}" 0 ${at} before)
+  string(REGEX MATCHALL "\n" breaks "${before}")
+  list(LENGTH breaks count)
+  math(EXPR number "${count} + 1")
+  set(${out} ${number} PARENT_SCOPE)
+endfunction()
+
+# Sets `out` to the layer (or other folder of ours) that `path` lies in, the deepest one
+# that holds it; "" for a path outside them all, such as a system header's.
+function(owner_of path out)
+  get_filename_component(folder "${path}" DIRECTORY)
+  while(folder)
+    if(folder IN_LIST TAVERU_LAYERS OR folder IN_LIST TAVERU_OTHER_FOLDERS)
+      set(${out} "${folder}" PARENT_SCOPE)
+      return()
+    endif()
+    get_filename_component(folder "${folder}" DIRECTORY)
+  endwhile()
+  set(${out} "" PARENT_SCOPE)
+endfunction()
+
+# Sets `out` to the rule that `header`, included from a file of `layer`, breaks; "" for none.
+function(broken_rule layer header out)
+  set(rule "")
+  owner_of("${header}" folder)
+  if(folder)
+    if(NOT folder IN_LIST TAVERU_MAY_INCLUDE_${layer})
+      list(JOIN TAVERU_MAY_INCLUDE_${layer} "/, " allowed)
+      set(rule "${layer}/ may include only ${allowed}/")
+    endif()
+  endif()
+  foreach(kind IN LISTS TAVERU_BACKEND_HEADERS)
+    if(header MATCHES "${TAVERU_BACKEND_PATTERN_${kind}}" AND NOT layer STREQUAL TAVERU_BACKEND_LAYER_${kind})
+      set(rule "${TAVERU_BACKEND_NAME_${kind}} are for ${TAVERU_BACKEND_LAYER_${kind}}/ alone")
+    endif()
+  endforeach()
+  set(${out} "${rule}" PARENT_SCOPE)
+endfunction()
+
+# Every file of every layer, subfolders included; a file belongs to its deepest layer.
+set(files "")
+foreach(layer IN LISTS TAVERU_LAYERS)
+  file(GLOB_RECURSE layer_files RELATIVE "${ROOT}" "${ROOT}/${layer}/*.cpp" "${ROOT}/${layer}/*.hpp")
+  list(APPEND files ${layer_files})
+endforeach()
+list(REMOVE_DUPLICATES files)
+list(SORT files)
+
+set(broken 0)
+foreach(file IN LISTS files)
+  owner_of("${file}" layer)
+  file(STRINGS "${ROOT}/${file}" lines REGEX "${include_pattern}")
+  foreach(line IN LISTS lines)
+    string(REGEX MATCH "${include_pattern}" written "${line}")
+    broken_rule(${layer} "${CMAKE_MATCH_1}" rule)
+    if(rule)
+      line_of("${ROOT}/${file}" "${written}" number)
+      string(STRIP "${written}" written)
+      message(NOTICE "${file}:${number}: ${written}: ${rule}")
+      math(EXPR broken "${broken} + 1")
+    endif()
+  endforeach()
+endforeach()
+if(broken GREATER 0)
+  message(FATAL_ERROR "layering: ${broken} include(s) cross the layers, listed above")
+endif()
