@@ -40,6 +40,13 @@ add_library(taveru_game STATIC
   platform/web/web_services.cpp
   app/game_data.cpp
   app/game_types.cpp
+  app/session.cpp
+  app/page_backend.cpp
+  app/scene_pictures.cpp
+  app/content_reload.cpp
+  app/instance_dump.cpp
+  app/quote.cpp
+  app/warp.cpp
 )
 target_include_directories(taveru_game PUBLIC ${CMAKE_SOURCE_DIR})
 target_include_directories(taveru_game SYSTEM PUBLIC "${header_only}")
@@ -62,3 +69,9 @@ target_link_options(taveru PRIVATE
 add_executable(taveru_web_checks tests/web/number_text_check.cpp)
 target_link_libraries(taveru_web_checks PRIVATE taveru_game taveru_warnings)
 target_link_options(taveru_web_checks PRIVATE -sENVIRONMENT=node -sWASM=1 -sSINGLE_FILE=1)
+
+# The start scene's picture files, asked of the game itself by scripts/web_site.py as it
+# puts the page together (run under Node.js, which emscripten brings).
+add_executable(taveru_start_pictures tools/start_pictures.cpp)
+target_link_libraries(taveru_start_pictures PRIVATE taveru_game taveru_warnings)
+target_link_options(taveru_start_pictures PRIVATE -sENVIRONMENT=node -sWASM=1 -sSINGLE_FILE=1 -sFORCE_FILESYSTEM=1 -lnodefs.js)
