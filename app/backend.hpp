@@ -29,9 +29,8 @@ struct PlatformServices {
 
 // How a backend runs the game, fixed for its lifetime.
 struct BackendKind {
-  bool paced = false;            // frames at the game's rate by its clock; else back to back
-  bool watches_content = false;  // the texts are loaded again when a writer saves them
-  bool phone_page = false;       // hints name the page's back; an ended game starts afresh
+  bool paced = false;       // frames at the game's rate by its clock; else back to back
+  bool phone_page = false;  // hints name the page's back; an ended game starts afresh
 };
 
 class Backend {

@@ -71,10 +71,7 @@ void DesktopBackend::keep_in(const std::filesystem::path& folder, std::unique_pt
   storage_ = std::make_unique<FileStorage>(folder / progress_file_name);
 }
 
-BackendKind DesktopBackend::kind() const {
-  const bool window = window_ != nullptr;
-  return {.paced = window, .watches_content = window, .phone_page = false};
-}
+BackendKind DesktopBackend::kind() const { return {.paced = window_ != nullptr, .phone_page = false}; }
 
 PlatformServices DesktopBackend::services() { return {&fonts_, audio_.get(), links_.get(), storage_.get()}; }
 

@@ -19,7 +19,7 @@ class PageBackend final : public Backend {
   // A backend over `data`, which must outlive it.
   explicit PageBackend(const GameData& data);
 
-  BackendKind kind() const override { return {.paced = true, .watches_content = false, .phone_page = true}; }
+  BackendKind kind() const override { return {.paced = true, .phone_page = true}; }
   PlatformServices services() override { return {fonts_.get(), &audio_, &links_, &storage_}; }
   double now_ms() override;
   FrameInput poll_input() override;

@@ -17,6 +17,8 @@
 #include "app/command_line.hpp"
 #include "app/desktop_backend.hpp"
 #include "app/game_data.hpp"
+#include "app/instance_dump.hpp"
+#include "app/live_reload.hpp"
 #include "app/quote.hpp"
 #include "app/replay.hpp"
 #include "app/scene_pictures.hpp"
@@ -107,12 +109,16 @@ std::vector<std::pair<std::string, int>> first_scene_pictures(const GameData& da
   return scene_pictures(data, start_scene, start_scene_case);
 }
 
-// Frames one after another, paced by the window's clock; headless, back to back.
-int run_session(Session& session, DesktopBackend& backend) {
+// Frames one after another, paced by the window's clock; headless, back to back. Then the
+// dumps the command line asked for.
+int run_session(Session& session, DesktopBackend& backend, const Options& o, std::ostream& out) {
   session.start();
   while (!session.finished())
     if (!session.tick(backend.now_ms())) backend.sleep_until(session.next_frame_due());
-  return session.finish();
+  const int code = session.finish();
+  if (o.dump_globals) out << session.game().state().to_json() << '\n';
+  if (o.dump_instances) write_instances_json(session.game(), out);
+  return code;
 }
 
 }  // namespace
@@ -196,7 +202,9 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
   InputScript script;
   if (replay) script = [&replay](int frame, Game& game) { return replay->input_for(frame, game); };
   Session session(std::move(owned_data), std::move(backend), o, std::move(script), out, err);
-  return run_session(session, desktop);
+  // A writer saving texts sees them in the running window.
+  if (!o.headless) session.reload_texts_with(std::make_unique<LiveReload>(content_dir()));
+  return run_session(session, desktop, o, out);
 }
 
 }  // namespace taveru::app

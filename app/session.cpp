@@ -4,7 +4,6 @@
 #include <ostream>
 #include <utility>
 
-#include "app/instance_dump.hpp"
 #include "app/runner.hpp"
 #include "app/warp.hpp"
 #include "engine/escaped_text.hpp"
@@ -12,9 +11,6 @@
 namespace taveru::app {
 
 namespace {
-
-// How often a writer's saved text files are looked for, in frames (half a second at 30).
-constexpr int content_look_every = 15;
 
 void append(FrameInput& to, FrameInput&& from) {
   to.pointers.insert(to.pointers.end(), from.pointers.begin(), from.pointers.end());
@@ -46,7 +42,6 @@ void Session::new_game() {
 
 void Session::start() {
   new_game();
-  if (kind_.watches_content) watch_.emplace(content_dir());
   if (options_.trace) game_->trace().print_to(&out_);
   if (options_.warp)
     game_->start_at(warp_scene(*options_.warp), [&](Game& g) { arrive_by_picks(globals(g), *options_.warp); });
@@ -113,16 +108,11 @@ void Session::take_screenshots(int frame) {
   }
 }
 
-// Between frames: the writer's ask (F5), or a text file saved since the last look, loads
-// and checks the texts again. The game goes on either way.
 void Session::reload_when_asked(int frame) {
-  if (!watch_) return;
-  const bool asked = backend_->take_reload_request();
-  const bool saved = (asked || frame % content_look_every == 0) && watch_->changed();
-  if (!asked && !saved) return;
+  if (!reload_) return;
   PictureShape* shapes = backend_->picture_shapes();
   const FitTools fit{&data_->objects, &data_->sprites, backend_->services().fonts, shapes};
-  reload_content(content_dir(), data_->content, data_->bonus, *game_, err_, shapes ? &fit : nullptr);
+  reload_->between_frames(frame, backend_->take_reload_request(), *data_, *game_, shapes ? &fit : nullptr, err_);
 }
 
 int Session::finish() {
@@ -133,8 +123,6 @@ int Session::finish() {
          << game_->frame() << ", before frame " << shot.frame << '\n';
     result_ = exit_bad_data;
   }
-  if (options_.dump_globals) out_ << game_->state().to_json() << '\n';
-  if (options_.dump_instances) write_instances_json(*game_, out_);
   return result_;
 }
 

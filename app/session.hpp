@@ -1,18 +1,17 @@
 // One run of the game, the same on every platform: it owns the game's data, the backend
 // that shows it, the services, the Game, and the frame loop (pacing, the wait for a scene's
-// pictures, a warp's start, the texts' live reload, screenshots and the dumps at the end).
+// pictures, a warp's start, the texts' live reload and screenshots).
 #pragma once
 
 #include <functional>
 #include <iosfwd>
 #include <memory>
-#include <optional>
 
 #include "app/backend.hpp"
 #include "app/command_line.hpp"
-#include "app/content_reload.hpp"
 #include "app/frame_pacer.hpp"
 #include "app/game_data.hpp"
+#include "app/live_reload.hpp"
 #include "engine/ads.hpp"
 #include "shell/world.hpp"
 
@@ -32,6 +31,9 @@ class Session {
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
+  // Reloads the texts between frames as the writer saves them (a window's). Call before the
+  // first tick.
+  void reload_texts_with(std::unique_ptr<LiveReload> reload) { reload_ = std::move(reload); }
   // Opens the start scene, or the one a warp goes to. Call once, before the first tick.
   void start();
   // Runs the next frame when it is due by `now` (the backend's clock) and the scene's
@@ -41,7 +43,7 @@ class Session {
   bool finished() const { return finished_; }
   // When the next frame is due, for a backend that sleeps until then.
   double next_frame_due() const { return pacer_.next_due(); }
-  // Ends the run: screenshots never reached, the dumps asked for. Answers the exit code.
+  // Ends the run, with a line for each screenshot never reached. Answers the exit code.
   int finish();
 
   Game& game() { return *game_; }
@@ -63,7 +65,7 @@ class Session {
   std::ostream& err_;
   Ads ads_;
   WorldLinks world_links_;
-  std::optional<ContentWatch> watch_;
+  std::unique_ptr<LiveReload> reload_;
   std::unique_ptr<Game> game_;
   FramePacer pacer_;
   bool waiting_for_art_ = false;  // a new scene's pictures are being made

@@ -43,6 +43,7 @@ class ScriptedBackend final : public app::Backend {
   }
   void frame_shown(Game& game, std::ostream&) override { chores_after.push_back(game.frame()); }
   void game_ended() override { ++ended; }
+  bool take_reload_request() override { return reload_asked_after == static_cast<int>(shown.size()); }
 
   std::vector<int> shown;         // the game's frame number of each frame presented
   std::vector<int> chores_after;  // frames after which the between-frames chores ran
@@ -52,6 +53,7 @@ class ScriptedBackend final : public app::Backend {
   int pending = 0;
   bool screenshots_work = true;
   int ended = 0;
+  int reload_asked_after = -1;  // the frame after which the writer presses F5
 
  private:
   BackendKind kind_;
@@ -174,6 +176,31 @@ TEST(Session, AnEndedGameEndsTheRunOnTheDesktopAndStartsAfreshOnThePage) {
       EXPECT_FALSE(run.session->tick(1e9));
     }
   }
+}
+
+// Records when the session looks for saved texts, and what the window asked.
+class RecordingReload final : public app::LiveReload {
+ public:
+  explicit RecordingReload(std::vector<std::pair<int, bool>>& looks, const std::filesystem::path& dir)
+      : LiveReload(dir), looks_(looks) {}
+  void between_frames(int frame, bool asked, app::GameData&, Game&, const FitTools* fit, std::ostream&) override {
+    EXPECT_EQ(fit, nullptr);  // this backend has no picture shapes: the fit check is left out
+    looks_.emplace_back(frame, asked);
+  }
+
+ private:
+  std::vector<std::pair<int, bool>>& looks_;
+};
+
+TEST(Session, LooksForSavedTextsBetweenFramesWithTheWindowsAskButNotAfterTheLast) {
+  Options o;
+  o.frames = 4;
+  SessionRun run({}, o);
+  std::vector<std::pair<int, bool>> looks;
+  run.session->reload_texts_with(std::make_unique<RecordingReload>(looks, run.dir.path()));
+  run.backend->reload_asked_after = 2;
+  run.tick_every(1, 0, 100);
+  EXPECT_EQ(looks, (std::vector<std::pair<int, bool>>{{1, false}, {2, true}, {3, false}}));
 }
 
 TEST(Session, AScreenshotNotWrittenOrNeverReachedMakesTheRunFail) {

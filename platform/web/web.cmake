@@ -43,8 +43,6 @@ add_library(taveru_game STATIC
   app/session.cpp
   app/page_backend.cpp
   app/scene_pictures.cpp
-  app/content_reload.cpp
-  app/instance_dump.cpp
   app/quote.cpp
   app/warp.cpp
 )
