@@ -24,7 +24,7 @@ using InputScript = std::function<FrameInput(int frame, Game& game)>;
 class Session {
  public:
   // `data` is loaded and its texts checked; `backend` was made over it. `options` must
-  // outlive the session; `script` may be empty. Trace lines and dumps go to `out`, problems
+  // outlive the session; `script` may be empty. Trace lines go to `out`, problems
   // to `err`.
   Session(std::unique_ptr<GameData> data, std::unique_ptr<Backend> backend, const Options& options, InputScript script,
           std::ostream& out, std::ostream& err);
