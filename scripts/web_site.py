@@ -90,19 +90,18 @@ def write_pack(root: pathlib.Path, pack: pathlib.Path) -> list:
     return index
 
 
-def start_pictures(root: pathlib.Path, scene: str) -> list:
-    """Frame 0 of every sprite named like an object type of the start scene's layout: what the
-    first frame shows, so the page can read those pictures while the program compiles.
-    A head start only, guessed by name (the table of types and their sprites is the game's
-    code; the desktop runner's start_scene_pictures has the exact list): the page reads any
-    picture the game asks for when it asks, so one missed here comes a little later, never
-    not at all, and one listed in vain costs a little reading."""
-    layout = (root / "assets" / "scenes" / (scene + ".toml")).read_text(encoding="utf-8")
-    paths = []
-    for kind in dict.fromkeys(re.findall(r'^type\s*=\s*"([^"]+)"', layout, re.M)):
-        if (root / "assets" / "sprites" / kind / "0.svg").is_file():
-            paths.append("/assets/sprites/" + kind + "/0.svg")
-    return paths
+def start_pictures(root: pathlib.Path, program: pathlib.Path) -> list:
+    """The picture files the start scene shows as it opens, as the game itself lists them
+    (taveru_start_pictures, built beside the page's program, run under Node.js): what the
+    first frame shows, so the page can read those pictures while the program compiles."""
+    node = shutil.which("node") or shutil.which("nodejs")
+    if node is None:
+        raise SystemExit("web: Node.js is needed to list the start scene's pictures: install nodejs")
+    tool = program / "taveru_start_pictures.js"
+    run = subprocess.run([node, str(tool), str(root.resolve())], capture_output=True, text=True)
+    if run.returncode != 0:
+        raise SystemExit(f"web: {tool} failed ({run.returncode}): {run.stderr.strip()}")
+    return run.stdout.splitlines()
 
 
 def store(out: pathlib.Path, name: str) -> dict:
@@ -146,7 +145,6 @@ def main() -> int:
     ap.add_argument("--root", required=True)
     ap.add_argument("--program", required=True, help="folder holding taveru.js, .wasm and .data")
     ap.add_argument("--out", required=True)
-    ap.add_argument("--start-scene", default="r_menu", help="the scene the game opens with")
     ap.add_argument("--label", default="", help="a name for this build (a release, a deploy); part of its "
                     "version, so the same files deployed under a new label reach installed pages as a new build")
     a = ap.parse_args()
@@ -184,7 +182,7 @@ def main() -> int:
     files["index.html"] = store(out, "index.html")
     cached = sorted(n + ".gz" if files[n]["gz"] else n for n in files) + ["build_info.js"]
     info = {"label": a.label, "files": files, "fonts": fonts, "sounds": sounds, "cached": cached,
-            "pack": pack, "startPictures": start_pictures(root, a.start_scene)}
+            "pack": pack, "startPictures": start_pictures(root, program)}
     # Every file's SHA-256 is in the info, so its digest names this build's whole content.
     info = {"version": hashlib.sha256(json.dumps(info, sort_keys=True).encode()).hexdigest()[:12], **info}
     build_info = ("self.TAVERU_BUILD = " + json.dumps(info, indent=1) + ";\n").encode()

@@ -20,7 +20,7 @@ target_include_directories(taveru_toml SYSTEM INTERFACE "${header_only}")
 include(${CMAKE_SOURCE_DIR}/cmake/layers.cmake)
 
 taveru_layer(taveru_platform_web SOURCES ${TAVERU_PLATFORM_WEB_SOURCES} ON taveru_engine)
-taveru_layer(taveru_app SOURCES ${TAVERU_APP_SOURCES} ON taveru_game taveru_platform_web)
+taveru_layer(taveru_app SOURCES ${TAVERU_APP_SOURCES} ${TAVERU_APP_WEB_SOURCES} ON taveru_game taveru_platform_web)
 # The page packages assets/ and content/ at these places in its file system.
 target_compile_definitions(taveru_app PUBLIC TAVERU_SOURCE_ASSETS="/assets" TAVERU_SOURCE_CONTENT="/content")
 
@@ -44,10 +44,15 @@ add_executable(taveru_web_checks
   tests/golden_replay.cpp
   tests/draw_digest.cpp
   app/replay.cpp
-  app/quote.cpp
   platform/file_storage.cpp
   platform/headless/recording_audio.cpp
 )
 target_link_libraries(taveru_web_checks PRIVATE taveru_app taveru_warnings)
 target_link_options(taveru_web_checks PRIVATE -sENVIRONMENT=node -sWASM=1 -sSINGLE_FILE=1 -sNODERAWFS=1
                                               -sALLOW_MEMORY_GROWTH=1)
+
+# The start scene's picture files, asked of the game itself by scripts/web_site.py as it
+# puts the page together (run under Node.js, which emscripten brings).
+add_executable(taveru_start_pictures tools/start_pictures.cpp)
+target_link_libraries(taveru_start_pictures PRIVATE taveru_app taveru_warnings)
+target_link_options(taveru_start_pictures PRIVATE -sENVIRONMENT=node -sWASM=1 -sSINGLE_FILE=1 -sFORCE_FILESYSTEM=1 -lnodefs.js)
