@@ -16,7 +16,10 @@ import sys
 
 # Files the browser reads itself (HTML, scripts, manifest) stay as they are.
 # The page's own scripts, copied as they are.
-PAGE_SCRIPTS = ("page.js", "build_check.js", "load_error.js", "storage_text.js",
+PAGE_SCRIPTS = ("build_check.js", "load_error.js", "storage_text.js",
+                # the page's modules: its start, then what it answers the game's calls with
+                "boot.js", "build_files.js", "view.js", "input.js", "pictures.js", "canvas.js",
+                "fonts.js", "audio.js", "storage.js", "probe.js",
                 # the sound switch, the screen-reader layer, the voice
                 "comforts.js", "reader.js", "voice.js",
                 # the pictures' memory budget and their keeping between visits
@@ -120,7 +123,7 @@ def store(out: pathlib.Path, name: str) -> dict:
 
 def add_preloads(page: pathlib.Path, names: list) -> None:
     """Asks for the files the game starts with from the page's head, so they are on their way
-    while the browser still reads the page and its scripts. They are fetched as page.js
+    while the browser still reads the page and its scripts. They are fetched as the page
     fetches them (same address, CORS mode), so each is downloaded once."""
     links = "".join(f'<link rel="preload" href="{n}" as="fetch" crossorigin>\n' for n in names)
     html = page.read_text(encoding="utf-8")

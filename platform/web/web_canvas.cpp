@@ -48,7 +48,7 @@ namespace {
 
 // Past this share of the layout painted again, painting it all costs no more.
 constexpr double whole_share = 0.5;
-constexpr Box layout_box{0, 0, 1024, 680};  // the layout, as page.js's LAYOUT_W x LAYOUT_H
+constexpr Box layout_box{0, 0, 1024, 680};  // the layout, as view.js's LAYOUT_W x LAYOUT_H
 
 double area_on_layout(const std::vector<Box>& boxes) {
   double area = 0;

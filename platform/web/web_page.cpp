@@ -1,4 +1,5 @@
-// Calls into page.js. Each EM_JS body is one call, so what the page does lives in one place.
+// Calls into the page (window.taveru). Each EM_JS body is one call, so what the page does
+// lives in one place.
 #include "platform/web/web_page.hpp"
 
 #include <emscripten.h>
@@ -18,7 +19,8 @@ namespace taveru::web {
 
 namespace {
 
-// What page.js writes per event: kind, x, y, id. Kinds match the order of the switch below.
+// What the page (input.js) writes per event: kind, x, y, id. Kinds match the order of the
+// switch below.
 constexpr int event_fields = 4;
 constexpr int max_events = 64;
 

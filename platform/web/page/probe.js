@@ -1,0 +1,19 @@
+// Questions a test may ask the running game: the scene, its frame, and where an object
+// stands on the page in CSS pixels.
+import { view } from "./view.js";
+
+export const probe = {
+  scene: () => Module.ccall("taveru_probe_scene", "string", [], []),
+  sceneFrame: () => Module.ccall("taveru_probe_scene_frame", "number", [], []),
+  frameOf: (type) => Module.ccall("taveru_probe_frame", "number", ["string"], [type]),
+  // Milliseconds one game frame took (step and drawing), on average since the last reset.
+  frameCost: (reset) => Module.ccall("taveru_probe_frame_cost", "number", ["number"], [reset ? 1 : 0]),
+  toPage(x, y) { return { x: (x * view.scale + view.ox) / view.dpr, y: (y * view.scale + view.oy) / view.dpr }; },
+  where(type) {
+    const xy = Module._malloc(16);
+    try {
+      if (!Module.ccall("taveru_probe_center", "number", ["string", "number"], [type, xy])) return null;
+      return this.toPage(Module.HEAPF64[xy >> 3], Module.HEAPF64[(xy >> 3) + 1]);
+    } finally { Module._free(xy); }
+  },
+};
