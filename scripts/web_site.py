@@ -24,7 +24,9 @@ PAGE_SCRIPTS = ("build_check.js", "load_error.js", "storage_text.js",
                 "comforts.js", "reader.js", "voice.js",
                 # the pictures' memory budget and their keeping between visits
                 "picture_budget.js", "picture_store.js")
-PLAIN = {"index.html", "build_info.js", "manifest.webmanifest", "icon.svg", *PAGE_SCRIPTS}
+# The constants the page shares with the program, as the program's build wrote them out.
+PROTOCOL_MODULE = "page_protocol.js"
+PLAIN = {"index.html", "build_info.js", "manifest.webmanifest", "icon.svg", PROTOCOL_MODULE, *PAGE_SCRIPTS}
 # The line of sw.js that this script fills in with the build's version and every file it
 # keeps, with its size and SHA-256: the worker's own bytes change with every build, which
 # is what makes a browser install the new one.
@@ -147,7 +149,7 @@ def write_service_worker(source: pathlib.Path, target: pathlib.Path, info: dict,
 def main() -> int:
     ap = argparse.ArgumentParser()
     ap.add_argument("--root", required=True)
-    ap.add_argument("--program", required=True, help="folder holding taveru.js, .wasm and .data")
+    ap.add_argument("--program", required=True, help="the program's build folder (taveru.js, .wasm, generated/)")
     ap.add_argument("--out", required=True)
     ap.add_argument("--start-scene", default="r_menu", help="the scene the game opens with")
     ap.add_argument("--label", default="", help="a name for this build (a release, a deploy); part of its "
@@ -160,6 +162,7 @@ def main() -> int:
 
     for name in ("taveru.js", "taveru.wasm"):
         shutil.copy(program / name, out / name)
+    shutil.copy(program / "generated" / PROTOCOL_MODULE, out / PROTOCOL_MODULE)
     pack = write_pack(root, out / "assets.pack")
     page = root / "platform" / "web" / "page"
     for name in ("index.html",) + PAGE_SCRIPTS:

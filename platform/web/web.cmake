@@ -41,7 +41,7 @@ add_library(taveru_game STATIC
   app/game_data.cpp
   app/game_types.cpp
 )
-target_include_directories(taveru_game PUBLIC ${CMAKE_SOURCE_DIR})
+target_include_directories(taveru_game PUBLIC ${CMAKE_SOURCE_DIR} ${TAVERU_GENERATED_DIR})
 target_include_directories(taveru_game SYSTEM PUBLIC "${header_only}")
 # The page packages assets/ and content/ at these places in its file system.
 target_compile_definitions(taveru_game PUBLIC TAVERU_SOURCE_ASSETS="/assets" TAVERU_SOURCE_CONTENT="/content")

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/layout_size.hpp"
 #include "platform/web/web_page.hpp"
 
 // clang-format off
@@ -48,7 +49,7 @@ namespace {
 
 // Past this share of the layout painted again, painting it all costs no more.
 constexpr double whole_share = 0.5;
-constexpr Box layout_box{0, 0, 1024, 680};  // the layout, as view.js's LAYOUT_W x LAYOUT_H
+constexpr Box layout_box{0, 0, layout_width, layout_height};
 
 double area_on_layout(const std::vector<Box>& boxes) {
   double area = 0;

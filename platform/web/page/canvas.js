@@ -1,7 +1,8 @@
 // The canvas: the draw list, in layout units under the view's transform.
 import { pictures } from "./pictures.js";
 import { fonts } from "./fonts.js";
-import { LAYOUT_W, LAYOUT_H, canvasEl, fit, view } from "./view.js";
+import { LAYOUT_HEIGHT, LAYOUT_WIDTH } from "./page_protocol.js";
+import { canvasEl, fit, view } from "./view.js";
 
 const ctx = canvasEl.getContext("2d", { alpha: false });
 export let firstFrameAt = 0;
@@ -53,10 +54,10 @@ export const canvas = {
   background(r, g, b) {
     ctx.setTransform(view.scale, 0, 0, view.scale, view.ox, view.oy);
     ctx.beginPath();
-    ctx.rect(0, 0, LAYOUT_W, LAYOUT_H);
+    ctx.rect(0, 0, LAYOUT_WIDTH, LAYOUT_HEIGHT);
     ctx.clip();
     ctx.fillStyle = `rgb(${r},${g},${b})`;
-    ctx.fillRect(0, 0, LAYOUT_W, LAYOUT_H);
+    ctx.fillRect(0, 0, LAYOUT_WIDTH, LAYOUT_HEIGHT);
   },
   // A frame that shows what the canvas shows already.
   unchanged() {

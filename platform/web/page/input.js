@@ -1,10 +1,11 @@
 // Input: pointers (one id per finger), the back key and the keyboard, in layout units; and
 // the page's part in the game's end.
 import { audio } from "./audio.js";
+import { EVENT_BACK_DOWN, EVENT_BACK_UP, EVENT_ENTER, EVENT_ERASE, EVENT_LETTER, EVENT_PRESS, EVENT_RELEASE,
+  EVENT_SPACE_DOWN, EVENT_SPACE_UP, EVENT_TYPED_SPACE } from "./page_protocol.js";
 import { canvasEl, view } from "./view.js";
 
-// Events as [kind, x, y, id]: 0 press, 1 release, 2/3 back down/up, 4/5 space down/up,
-// 6 letter (x = its code), 7 typed space, 8 erase, 9 enter. Kinds match web_page.cpp.
+// Events as [kind, x, y, id], the kinds of page_protocol.js.
 export const input = {
   queue: [], later: [], fingers: [],
   push(kind, x = 0, y = 0, id = 0) { this.queue.push([kind, x, y, id]); },
@@ -56,14 +57,14 @@ canvasEl.addEventListener("pointerdown", (e) => {
   if (e.pointerType !== "mouse") canvasEl.setPointerCapture(e.pointerId);
   else if (e.button !== 0) return;
   const [x, y] = input.toLayout(e);
-  input.push(0, x, y, e.pointerType === "mouse" ? 0 : input.fingerDown(e.pointerId));
+  input.push(EVENT_PRESS, x, y, e.pointerType === "mouse" ? 0 : input.fingerDown(e.pointerId));
 });
 const lift = (e) => {
   e.preventDefault();
   const id = e.pointerType === "mouse" ? (e.button === 0 ? 0 : -1) : input.fingerUp(e.pointerId);
   if (id < 0) return;
   const [x, y] = input.toLayout(e);
-  input.push(1, x, y, id);
+  input.push(EVENT_RELEASE, x, y, id);
 };
 canvasEl.addEventListener("pointerup", lift);
 canvasEl.addEventListener("pointercancel", lift);
@@ -77,30 +78,30 @@ backButton.addEventListener("pointerdown", (e) => {
   e.preventDefault();
   e.stopPropagation();
   firstTouch();
-  input.tap(2, 3);
+  input.tap(EVENT_BACK_DOWN, EVENT_BACK_UP);
 });
 
 window.addEventListener("keydown", (e) => {
   audio.unlock();
   if (e.ctrlKey || e.altKey || e.metaKey) return;
   if (e.key === "Escape" || e.key === "GoBack" || e.key === "BrowserBack") {
-    if (!e.repeat) input.push(2);
+    if (!e.repeat) input.push(EVENT_BACK_DOWN);
   } else if (e.key === " ") {
-    if (!e.repeat) { input.push(4); input.push(7); }
+    if (!e.repeat) { input.push(EVENT_SPACE_DOWN); input.push(EVENT_TYPED_SPACE); }
   } else if (e.key === "Backspace") {
-    input.push(8);
+    input.push(EVENT_ERASE);
   } else if (e.key === "Enter") {
-    if (!e.repeat) input.push(9);
+    if (!e.repeat) input.push(EVENT_ENTER);
   } else if (/^[a-zA-Z]$/.test(e.key)) {
-    if (!e.repeat) input.push(6, e.key.toUpperCase().charCodeAt(0));
+    if (!e.repeat) input.push(EVENT_LETTER, e.key.toUpperCase().charCodeAt(0));
   } else {
     return;
   }
   e.preventDefault();
 });
 window.addEventListener("keyup", (e) => {
-  if (e.key === "Escape" || e.key === "GoBack" || e.key === "BrowserBack") input.push(3);
-  else if (e.key === " ") input.push(5);
+  if (e.key === "Escape" || e.key === "GoBack" || e.key === "BrowserBack") input.push(EVENT_BACK_UP);
+  else if (e.key === " ") input.push(EVENT_SPACE_UP);
 });
 
 // The phone's back gesture walks the history: one entry stands above the page's start,
@@ -108,7 +109,7 @@ window.addEventListener("keyup", (e) => {
 history.replaceState({ taveru: "start" }, "");
 history.pushState({ taveru: "game" }, "");
 window.addEventListener("popstate", () => {
-  input.tap(2, 3);
+  input.tap(EVENT_BACK_DOWN, EVENT_BACK_UP);
   history.pushState({ taveru: "game" }, "");
 });
 

@@ -1,13 +1,14 @@
 // Storage and links.
-// Status codes match web_services.cpp: 0 fine, 1 blocked, 3 full.
+import { STORAGE_BLOCKED, STORAGE_FINE, STORAGE_FULL } from "./page_protocol.js";
+
 export const storage = {
   load(key) {
-    try { return { status: 0, text: window.localStorage.getItem(key) || "" }; }
-    catch (e) { return { status: 1 }; }
+    try { return { status: STORAGE_FINE, text: window.localStorage.getItem(key) || "" }; }
+    catch (e) { return { status: STORAGE_BLOCKED }; }
   },
   save(key, text) {
-    try { window.localStorage.setItem(key, text); return 0; }
-    catch (e) { return e && e.name === "QuotaExceededError" ? 3 : 1; }
+    try { window.localStorage.setItem(key, text); return STORAGE_FINE; }
+    catch (e) { return e && e.name === "QuotaExceededError" ? STORAGE_FULL : STORAGE_BLOCKED; }
   },
 };
 

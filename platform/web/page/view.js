@@ -1,5 +1,6 @@
 // The view: the layout fitted to the screen with letterboxing, at devicePixelRatio.
-export const LAYOUT_W = 1024, LAYOUT_H = 680;  // the game's layout size in units
+import { LAYOUT_HEIGHT, LAYOUT_WIDTH } from "./page_protocol.js";
+
 export const canvasEl = document.getElementById("game");
 
 // `stale`: the canvas lost what it showed (a new size clears it), so it is painted whole.
@@ -10,9 +11,9 @@ export function fit() {
   const h = Math.max(1, Math.round(window.innerHeight * view.dpr));
   if (canvasEl.width !== w) { canvasEl.width = w; view.stale = true; }
   if (canvasEl.height !== h) { canvasEl.height = h; view.stale = true; }
-  view.scale = Math.min(w / LAYOUT_W, h / LAYOUT_H);
-  view.ox = (w - LAYOUT_W * view.scale) / 2;
-  view.oy = (h - LAYOUT_H * view.scale) / 2;
+  view.scale = Math.min(w / LAYOUT_WIDTH, h / LAYOUT_HEIGHT);
+  view.ox = (w - LAYOUT_WIDTH * view.scale) / 2;
+  view.oy = (h - LAYOUT_HEIGHT * view.scale) / 2;
 }
 window.addEventListener("resize", fit);
 fit();
