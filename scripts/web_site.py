@@ -15,15 +15,9 @@ import subprocess
 import sys
 
 # Files the browser reads itself (HTML, scripts, manifest) stay as they are.
-# The page's own scripts, copied as they are.
-PAGE_SCRIPTS = ("build_check.js", "load_error.js", "storage_text.js",
-                # the page's modules: its start, then what it answers the game's calls with
-                "boot.js", "build_files.js", "view.js", "input.js", "pictures.js", "canvas.js",
-                "fonts.js", "audio.js", "storage.js", "probe.js",
-                # the sound switch, the screen-reader layer, the voice
-                "comforts.js", "reader.js", "voice.js",
-                # the pictures' memory budget and their keeping between visits
-                "picture_budget.js", "picture_store.js")
+# The page's classic scripts: the load error (first, so it hears of any other that fails)
+# and the download check, which the service worker imports too.
+PAGE_SCRIPTS = ("load_error.js", "build_check.js")
 # The constants the page shares with the program, as the program's build wrote them out.
 PROTOCOL_MODULE = "page_protocol.js"
 PLAIN = {"index.html", "build_info.js", "manifest.webmanifest", "icon.svg", PROTOCOL_MODULE, *PAGE_SCRIPTS}
@@ -110,12 +104,18 @@ def start_pictures(root: pathlib.Path, scene: str) -> list:
     return paths
 
 
-def store(out: pathlib.Path, name: str) -> dict:
+def page_modules(page: pathlib.Path) -> list:
+    """The page's other scripts (but the service worker's own): its modules, one graph from
+    boot.js with the protocol module the program's build writes."""
+    return sorted(p.name for p in page.glob("*.js") if p.name not in PAGE_SCRIPTS + ("sw.js",))
+
+
+def store(out: pathlib.Path, name: str, plain: set) -> dict:
     """Replaces the file by a gzipped copy where that saves enough; answers what was stored."""
     f = out / name
     data = f.read_bytes()
     packed = gzip.compress(data, 9, mtime=0)
-    gz = name not in PLAIN and len(packed) <= len(data) * (1 - MIN_SAVING)
+    gz = name not in plain and len(packed) <= len(data) * (1 - MIN_SAVING)
     if gz:
         (out / (name + ".gz")).write_bytes(packed)
         f.unlink()
@@ -123,11 +123,14 @@ def store(out: pathlib.Path, name: str) -> dict:
     return {"gz": gz, "bytes": len(data), "stored": len(kept), "sha256": hashlib.sha256(kept).hexdigest()}
 
 
-def add_preloads(page: pathlib.Path, names: list) -> None:
+def add_preloads(page: pathlib.Path, names: list, modules: list) -> None:
     """Asks for the files the game starts with from the page's head, so they are on their way
     while the browser still reads the page and its scripts. They are fetched as the page
-    fetches them (same address, CORS mode), so each is downloaded once."""
+    fetches them (same address, CORS mode), so each is downloaded once. The page's modules
+    are asked for together too: the browser would find each only once the one importing it
+    had come."""
     links = "".join(f'<link rel="preload" href="{n}" as="fetch" crossorigin>\n' for n in names)
+    links += "".join(f'<link rel="modulepreload" href="{n}">\n' for n in modules)
     html = page.read_text(encoding="utf-8")
     page.write_text(html.replace("</head>", links + "</head>", 1), encoding="utf-8")
 
@@ -165,7 +168,11 @@ def main() -> int:
     shutil.copy(program / "generated" / PROTOCOL_MODULE, out / PROTOCOL_MODULE)
     pack = write_pack(root, out / "assets.pack")
     page = root / "platform" / "web" / "page"
-    for name in ("index.html",) + PAGE_SCRIPTS:
+    modules = page_modules(page)
+    taken = set(modules) & {"taveru.js", "taveru.wasm", "build_info.js", PROTOCOL_MODULE}
+    if taken:
+        raise SystemExit(f"web: {page}: {', '.join(sorted(taken))}: the name of a file the build writes; rename the module")
+    for name in ["index.html", *PAGE_SCRIPTS, *modules]:
         shutil.copy(page / name, out / name)
     fonts = subset_fonts(root, out)
     (out / "sounds").mkdir()
@@ -183,11 +190,12 @@ def main() -> int:
     }
     (out / "manifest.webmanifest").write_text(json.dumps(manifest, indent=1) + "\n", encoding="utf-8")
 
-    files = {name: store(out, name) for name in sorted(p.relative_to(out).as_posix() for p in out.rglob("*") if p.is_file())
+    plain = PLAIN | set(modules)
+    files = {name: store(out, name, plain) for name in sorted(p.relative_to(out).as_posix() for p in out.rglob("*") if p.is_file())
              if name != "index.html"}
     start = ["taveru.wasm", "assets.pack", "taveru.js"] + ["fonts/" + f for f in fonts]
-    add_preloads(out / "index.html", [n + ".gz" if files[n]["gz"] else n for n in start])
-    files["index.html"] = store(out, "index.html")
+    add_preloads(out / "index.html", [n + ".gz" if files[n]["gz"] else n for n in start], modules + [PROTOCOL_MODULE])
+    files["index.html"] = store(out, "index.html", plain)
     cached = sorted(n + ".gz" if files[n]["gz"] else n for n in files) + ["build_info.js"]
     info = {"label": a.label, "files": files, "fonts": fonts, "sounds": sounds, "cached": cached,
             "pack": pack, "startPictures": start_pictures(root, a.start_scene)}

@@ -14,21 +14,20 @@ EM_JS(void, js_stop, (const char* name), { taveru.audio.stop(UTF8ToString(name))
 EM_JS(void, js_stop_all, (), { taveru.audio.stopAll(); });
 EM_JS(int, js_open_link, (const char* url), { return taveru.openLink(UTF8ToString(url)); });
 // Answers a malloc'ed copy of the stored text's bytes with *size set ("" for none), or 0
-// with *status set (a StorageStatus). The page's storage_text.js turns the string
-// into bytes so that every code unit comes through (NUL, BOM, lone surrogates).
+// with *status set (a StorageStatus). The page's storage.js hands the text over as bytes,
+// so that every code unit comes through (NUL, BOM, lone surrogates).
 EM_JS(char*, js_storage_load, (const char* key, int* status, int* size), {
   const r = taveru.storage.load(UTF8ToString(key));
   HEAP32[status >> 2] = r.status;
-  if (r.text === undefined) return 0;  // a storage that cannot be read answers no text
-  const bytes = taveruStorageText.toBytes(r.text);
-  const p = _malloc(bytes.length + 1);
-  HEAPU8.set(bytes, p);
-  HEAP32[size >> 2] = bytes.length;
+  if (!r.bytes) return 0;
+  const p = _malloc(r.bytes.length + 1);
+  HEAPU8.set(r.bytes, p);
+  HEAP32[size >> 2] = r.bytes.length;
   return p;
 });
 // Answers a StorageStatus: fine when saved.
 EM_JS(int, js_storage_save, (const char* key, const char* text, int size), {
-  return taveru.storage.save(UTF8ToString(key), taveruStorageText.fromBytes(HEAPU8.subarray(text, text + size)));
+  return taveru.storage.save(UTF8ToString(key), HEAPU8.subarray(text, text + size));
 });
 // clang-format on
 

@@ -3,15 +3,7 @@
 // exactly once and forgotten by its picture.
 //
 //   node tests/web/picture_budget_check.mjs
-import { readFileSync } from "node:fs";
-import path from "node:path";
-import { fileURLToPath } from "node:url";
-import vm from "node:vm";
-
-const here = path.dirname(fileURLToPath(import.meta.url));
-const sandbox = { window: {} };
-vm.runInNewContext(readFileSync(path.join(here, "../../platform/web/page/picture_budget.js"), "utf8"), sandbox);
-const PictureBudget = sandbox.window.TaveruPictureBudget;
+import { PictureBudget } from "../../platform/web/page/picture_budget.js";
 
 let failures = 0;
 function check(ok, what) {

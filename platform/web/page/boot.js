@@ -1,16 +1,11 @@
 // The page around the game: loads the build, then answers the game's calls (window.taveru)
 // for drawing, pictures, fonts, input, sound, storage and links. The game itself is C++.
 import { build, fetchBuildFile, fetchBuildResponse, packed, report } from "./build_files.js";
-import { view } from "./view.js";
-import { pictures } from "./pictures.js";
-import { canvas } from "./canvas.js";
 import { fonts } from "./fonts.js";
-import { audio } from "./audio.js";
-import { ended, input } from "./input.js";
-import { openLink, storage } from "./storage.js";
-import { probe } from "./probe.js";
-
-window.taveru = { view, pictures, canvas, fonts, audio, input, storage, openLink, ended, probe };
+import { pictures } from "./pictures.js";
+import "./calls.js";
+// The page's comforts beside the game, once window.taveru stands.
+import "./comforts.js";
 
 // --- start: everything fetched side by side ------------------------------------------
 // The program compiles while it downloads; the asset pack (sprites, layouts, settings and
@@ -80,3 +75,6 @@ if ("serviceWorker" in navigator) {
     navigator.serviceWorker.register("sw.js", { updateViaCache: "none" }).catch((e) => console.warn("OFFLINE: not available (" + e.message + ")"));
   });
 }
+
+// Every module of the page came and ran: the start is under way.
+taveruLoadError.started();

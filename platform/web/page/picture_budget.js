@@ -2,9 +2,7 @@
 // pictures shown longest ago are let go of (an ImageBitmap is closed, a canvas emptied), so
 // the scenes already left go first and nothing on the screen goes at all. A picture let go
 // of is simply made again when a scene draws it again.
-"use strict";
-
-window.TaveruPictureBudget = class PictureBudget {
+export class PictureBudget {
   // `maxPixels`: how many the bitmaps may hold together (four bytes each).
   constructor(maxPixels) {
     this.maxPixels = maxPixels;
@@ -47,4 +45,4 @@ window.TaveruPictureBudget = class PictureBudget {
     if (made.close) made.close();
     else made.width = made.height = 0;  // a canvas frees its pixels when it has none
   }
-};
+}

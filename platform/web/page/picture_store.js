@@ -4,9 +4,7 @@
 // of what is kept, with the rasteriser (this code's version and the browser's), is a small
 // local-storage entry the page reads at once. Only the last visit's start pictures are
 // kept, and whatever cannot be read is rasterised as if it had never been kept.
-"use strict";
-
-window.TaveruPictureStore = class PictureStore {
+export class PictureStore {
   constructor() {
     // A new way of rasterising, or another browser, makes every kept bitmap a stranger.
     this.rasteriser = "svg-bitmap-1 " + navigator.userAgent;
@@ -129,11 +127,11 @@ window.TaveruPictureStore = class PictureStore {
     h2 = Math.imul(h2 ^ (h2 >>> 16), 2246822507) ^ Math.imul(h1 ^ (h1 >>> 13), 3266489909);
     return (4294967296 * (2097151 & h2) + (h1 >>> 0)).toString(16);
   }
-};
+}
 // The worker's whole script: reads the kept bitmaps at `urls` from Cache Storage and decodes
 // them off the page's thread, each going back to the page on its own as { url, bitmap }, or
 // { url, error } when it is gone or will not decode.
-window.TaveruPictureStore.readKept = async function readKept(cacheName, urls) {
+PictureStore.readKept = async function readKept(cacheName, urls) {
   let cache = null;
   try { cache = await caches.open(cacheName); } catch (e) { /* answered below, one by one */ }
   await Promise.all(urls.map(async (url) => {
@@ -149,5 +147,5 @@ window.TaveruPictureStore.readKept = async function readKept(cacheName, urls) {
 };
 
 // Not "taveru-…": the service worker drops its own older caches by that prefix.
-window.TaveruPictureStore.CACHE = "taveru.pictures";
-window.TaveruPictureStore.INDEX = "taveru/pictures";
+PictureStore.CACHE = "taveru.pictures";
+PictureStore.INDEX = "taveru/pictures";

@@ -1,6 +1,8 @@
 // Pictures: SVG files from the package, rasterised once per size they are drawn at.
 import { packed } from "./build_files.js";
 import { canvas, firstFrameAt } from "./canvas.js";
+import { PictureBudget } from "./picture_budget.js";
+import { PictureStore } from "./picture_store.js";
 import { view } from "./view.js";
 
 // Bitmaps held at once: 40 MiB at four bytes a pixel, whatever the screen's density (a
@@ -10,7 +12,7 @@ import { view } from "./view.js";
 const BITMAP_BUDGET_PIXELS = 40 * 1024 * 1024 / 4;
 export const pictures = {
   paths: [], byPath: new Map(), entries: [], waiting: 0,
-  budget: new window.TaveruPictureBudget(BITMAP_BUDGET_PIXELS),
+  budget: new PictureBudget(BITMAP_BUDGET_PIXELS),
   id(path) {
     let id = this.byPath.get(path);
     if (id === undefined) {
@@ -99,7 +101,7 @@ export const pictures = {
   },
   // Bitmaps kept between visits (null where the browser cannot keep them); the pictures
   // made for the first frame, to keep; how many were decoded from what was kept.
-  store: window.TaveruPictureStore.available() ? new window.TaveruPictureStore() : null,
+  store: PictureStore.available() ? new PictureStore() : null,
   startMade: [],
   fromStore: 0,
   // Reads the start scene's pictures while the program still compiles: the kept bitmaps

@@ -6,6 +6,7 @@
 // release at the drawn button's centre, through the game's own input, so the game cannot
 // tell it from a finger. The buttons take no pointer events: fingers reach the canvas.
 import { EVENT_PRESS, EVENT_RELEASE } from "./page_protocol.js";
+import { taveru } from "./calls.js";
 
 const LOG_KEPT = 40;  // lines kept in the log; older ones are read already
 
