@@ -110,22 +110,17 @@ function picturesUnlikeTheirFiles(page) {
     };
     const wrong = [];
     let compared = 0;
-    for (let id = 0; id < taveru.pictures.entries.length; id++) {
-      const path = taveru.pictures.paths[id];
-      for (const [key, made] of taveru.pictures.entries[id].sizes) {
-        if (!made) continue;
-        const [w, h] = key.split("x").map(Number);
-        const url = URL.createObjectURL(new Blob([Module.FS.readFile(path)], { type: "image/svg+xml" }));
-        const alone = new Image();
-        alone.src = url;
-        await alone.decode();
-        URL.revokeObjectURL(url);
-        const a = pixels(made, w, h), b = pixels(alone, w, h);
-        let off = 0;
-        for (let i = 0; i < a.length; i++) if (Math.abs(a[i] - b[i]) > 8) off++;
-        if (off > 0) wrong.push(`${path} ${key}: ${off} values off`);
-        compared++;
-      }
+    for (const { path, w, h, bitmap } of taveru.probe.bitmaps()) {
+      const url = URL.createObjectURL(new Blob([Module.FS.readFile(path)], { type: "image/svg+xml" }));
+      const alone = new Image();
+      alone.src = url;
+      await alone.decode();
+      URL.revokeObjectURL(url);
+      const a = pixels(bitmap, w, h), b = pixels(alone, w, h);
+      let off = 0;
+      for (let i = 0; i < a.length; i++) if (Math.abs(a[i] - b[i]) > 8) off++;
+      if (off > 0) wrong.push(`${path} ${w}x${h}: ${off} values off`);
+      compared++;
     }
     return [compared, wrong];
   });
@@ -226,8 +221,7 @@ async function main() {
     reached("episode 1 played to its win by touch");
     // Through the title, the episode and its win the bitmaps stayed within their budget.
     const [heldBytes, countedBytes] = await page.evaluate(() => {
-      let n = 0;
-      for (const e of taveru.pictures.entries) for (const made of e.sizes.values()) if (made) n += made.width * made.height * 4;
+      const n = taveru.probe.bitmaps().reduce((sum, { bitmap }) => sum + bitmap.width * bitmap.height * 4, 0);
       return [n, taveru.pictures.budget.pixels * 4];
     });
     check(heldBytes <= 48 * 1048576 && heldBytes === countedBytes,

@@ -2,6 +2,7 @@
 import { packed } from "./build_files.js";
 import { canvas, firstFrameAt } from "./canvas.js";
 import { PictureBudget } from "./picture_budget.js";
+import { EVICTED, FAILED, PictureSize, RASTERISING, READY, WANTED } from "./picture_size.js";
 import { PictureStore } from "./picture_store.js";
 import { view } from "./view.js";
 
@@ -19,7 +20,8 @@ export const pictures = {
       id = this.paths.length;
       this.paths.push(path);
       this.byPath.set(path, id);
-      this.entries.push({ loading: null, sizes: new Map() });
+      // sizes: key -> PictureSize; best: the bitmap made last, drawn while a new size is made.
+      this.entries.push({ loading: null, sizes: new Map(), best: null });
     }
     return id;
   },
@@ -62,38 +64,47 @@ export const pictures = {
   readAlone(b) {
     loadSvg(b.data).then((image) => b.resolve({ image, src: null }), b.reject);
   },
-  // The picture at this size, or null while it is being made. `counted` requests are the
+  // The picture at this size, or null while it is not ready. `counted` requests are the
   // ones pending() answers for; the others wait until those are done, then follow.
   later: [],
   request(id, pw, ph, counted = true) {
     const e = this.entries[id];
     const key = pw + "x" + ph;
-    const made = e.sizes.get(key);
-    if (made) return made;  // the common case, every frame: nothing to look up further
-    const deferred = this.later.findIndex((l) => l.e === e && l.key === key);
-    if (deferred >= 0 && counted) this.later.splice(deferred, 1);  // needed now after all
-    else if (e.sizes.has(key)) return e.sizes.get(key);
-    e.sizes.set(key, null);
-    if (!counted) {
-      this.later.push({ e, key, make: () => this.make(e, id, key, pw, ph, false) });
-      return null;
+    let size = e.sizes.get(key);
+    if (size && size.state === READY) return size.bitmap;  // the common case, every frame
+    if (!size) {
+      size = new PictureSize(pw, ph);
+      e.sizes.set(key, size);
+    } else if (size.state === EVICTED) {
+      size.to(WANTED);
+    } else if (size.state !== WANTED) {
+      return null;  // being made, or failed
     }
-    this.make(e, id, key, pw, ph, counted);
+    const queued = this.later.findIndex((l) => l.size === size);
+    if (queued >= 0) {
+      if (!counted) return null;  // wanted later already
+      this.later.splice(queued, 1);  // needed now after all
+    }
+    if (counted) this.make(id, size, true);
+    else this.later.push({ size, make: () => this.make(id, size, false) });
     return null;
   },
-  make(e, id, key, pw, ph, counted) {
+  make(id, size, counted) {
+    const e = this.entries[id], { w: pw, h: ph } = size;
+    size.to(RASTERISING);
     if (counted) this.waiting++;
-    if (counted && !firstFrameAt) this.startMade.push({ e, id, key });
+    if (counted && !firstFrameAt) this.startMade.push({ id, size });
     const draw = () => this.image(id).then((picture) => rasterise(picture, pw, ph));
     // A bitmap kept from an earlier visit is decoded instead; one that will not decode is drawn.
     const kept = this.store && this.store.find(this.paths[id], pw, ph);
     const forget = () => { this.store.forget(this.paths[id], pw, ph); return draw(); };
     (kept ? kept.then((bitmap) => { this.fromStore++; return bitmap; }, forget) : draw()).then((made) => {
-      e.sizes.set(key, made);
+      size.to(READY, made);
       e.best = made;
-      this.budget.add(e, key, made);
+      this.budget.add(e, size);
       if (canvas.drewWithout) view.stale = true;  // the screen lacks it, or shows a stand-in
-    }).catch(() => {
+    }, () => {
+      size.to(FAILED);
       console.warn("PICTURE: [" + this.paths[id] + "] the browser could not draw it");
     }).finally(() => {
       if (counted) this.waiting--;
@@ -115,7 +126,7 @@ export const pictures = {
   keepStart() {
     if (!this.store) return;
     this.store.release();
-    const made = this.startMade.splice(0).map(({ e, id, key }) => ({ path: this.paths[id], bytes: this.bytes(id), bitmap: e.sizes.get(key) }));
+    const made = this.startMade.splice(0).map(({ id, size }) => ({ path: this.paths[id], bytes: this.bytes(id), bitmap: size.bitmap }));
     this.store.keep(made.filter((m) => m.bitmap)).catch((e) => console.warn("PICTURE: not kept for the next visit (" + e.message + ")"));
   },
   // A sprite the frame shows without painting it again (outside the parts painted).

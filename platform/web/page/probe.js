@@ -1,5 +1,7 @@
 // Questions a test may ask the running game: the scene, its frame, and where an object
 // stands on the page in CSS pixels.
+import { pictures } from "./pictures.js";
+import { READY } from "./picture_size.js";
 import { view } from "./view.js";
 
 export const probe = {
@@ -9,6 +11,11 @@ export const probe = {
   // Milliseconds one game frame took (step and drawing), on average since the last reset.
   frameCost: (reset) => Module.ccall("taveru_probe_frame_cost", "number", ["number"], [reset ? 1 : 0]),
   toPage(x, y) { return { x: (x * view.scale + view.ox) / view.dpr, y: (y * view.scale + view.oy) / view.dpr }; },
+  // Every bitmap the page holds: [{ path, w, h, bitmap }].
+  bitmaps() {
+    return pictures.entries.flatMap((e, id) => [...e.sizes.values()].filter((s) => s.state === READY)
+      .map((s) => ({ path: pictures.paths[id], w: s.w, h: s.h, bitmap: s.bitmap })));
+  },
   where(type) {
     const xy = Module._malloc(16);
     try {
