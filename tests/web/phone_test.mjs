@@ -6,7 +6,7 @@
 //
 //   node tests/web/phone_test.mjs [build/web]
 import { spawn } from "node:child_process";
-import { mkdirSync } from "node:fs";
+import { mkdirSync, readFileSync } from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { chromium } from "playwright-core";
@@ -96,11 +96,13 @@ async function firstFrame(page) {
   return page.evaluate(() => window.taveruFirstFrameMs);
 }
 
-// Pictures made so far that differ from their SVG file drawn alone at the same size: the
-// page reads pictures several to a document, which must never move, cut or recolour one.
-// Answers [compared, [path and size of each that differs]].
-function picturesUnlikeTheirFiles(page) {
-  return page.evaluate(async () => {
+// Pictures made so far that differ from their SVG file (the one in assets/) drawn alone at
+// the same size: the page reads pictures from sheets the build stacks them in, which must
+// never move, cut or recolour one. Answers [compared, [path and size of each that differs]].
+async function picturesUnlikeTheirFiles(page) {
+  const paths = await page.evaluate(() => [...new Set(taveru.probe.bitmaps().map((b) => b.path))]);
+  const files = Object.fromEntries(paths.map((p) => [p, readFileSync(path.join(repo, p), "utf8")]));
+  return page.evaluate(async (files) => {
     const pixels = (source, w, h) => {
       const c = document.createElement("canvas");
       c.width = w; c.height = h;
@@ -111,7 +113,8 @@ function picturesUnlikeTheirFiles(page) {
     const wrong = [];
     let compared = 0;
     for (const { path, w, h, bitmap } of taveru.probe.bitmaps()) {
-      const url = URL.createObjectURL(new Blob([Module.FS.readFile(path)], { type: "image/svg+xml" }));
+      if (!(path in files)) continue;  // made since the files were read
+      const url = URL.createObjectURL(new Blob([files[path]], { type: "image/svg+xml" }));
       const alone = new Image();
       alone.src = url;
       await alone.decode();
@@ -123,7 +126,7 @@ function picturesUnlikeTheirFiles(page) {
       compared++;
     }
     return [compared, wrong];
-  });
+  }, files);
 }
 
 // The canvas as the page painted it, in parts where a frame changed little, held against

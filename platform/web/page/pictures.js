@@ -1,5 +1,8 @@
-// Pictures: SVG files from the package, rasterised once per size they are drawn at.
-import { packed } from "./build_files.js";
+// Pictures: SVG drawings from the package, rasterised once per size they are drawn at. The
+// build stacks them into sheets (scripts/picture_sheets.py), one SVG document each: the
+// browser sets up a whole document for every SVG image it reads, which costs more than
+// reading the drawing. The pictures a scene shows are in few sheets, read once each.
+import { build, packed } from "./build_files.js";
 import { canvas, firstFrameAt } from "./canvas.js";
 import { PictureBudget } from "./picture_budget.js";
 import { EVICTED, FAILED, PictureSize, RASTERISING, READY, WANTED } from "./picture_size.js";
@@ -31,38 +34,31 @@ export const pictures = {
     const step = Math.max(0.25, Math.ceil(hint * 4) / 4) / hint;
     return [Math.max(1, Math.ceil(Math.abs(w) * step * view.scale)), Math.max(1, Math.ceil(Math.abs(h) * step * view.scale))];
   },
-  // The picture, once the browser has read it: { image, src }, where src is the picture's
-  // place in a sheet of several (null when it stands alone). Pictures asked for in one go
-  // (a scene's, the start scene's) are read together, as one document: the browser sets
-  // up a whole document for every SVG image, which costs more than reading the drawing.
-  batch: [],
+  // The picture, once the browser has read its sheet: { image, src }, where src is the
+  // picture's place in the sheet, [x, y, w, h].
   image(id) {
     const e = this.entries[id];
     if (!e.loading) {
-      e.loading = new Promise((resolve, reject) => this.batch.push({ id, resolve, reject }));
-      if (this.batch.length === 1) queueMicrotask(() => this.readBatch());
+      const place = this.place(this.paths[id]);
+      e.loading = place ? this.sheet(place[0]).then((image) => ({ image, src: place.slice(1, 5) }))
+        : Promise.reject(new Error("in no sheet"));
     }
     return e.loading;
   },
-  bytes(id) {
-    const path = this.paths[id];
-    return packed.get(path) || Module.FS.readFile(path);
+  // A file of the pack: its bytes, from the pack itself until its files stand in the game's
+  // file system.
+  file(path) { return packed.get(path) || Module.FS.readFile(path); },
+  // Where the build put a picture: [sheet, x, y, w, h, hash of its file], or undefined. The
+  // build info names the pack's file of every picture's place, and of each sheet.
+  places: null,
+  place(path) {
+    if (!this.places) this.places = JSON.parse(new TextDecoder().decode(this.file(build.sheetIndex)));
+    return this.places[path];
   },
-  readBatch() {
-    const batch = [];
-    for (const b of this.batch.splice(0)) {
-      try { batch.push({ ...b, data: this.bytes(b.id) }); } catch (e) { b.reject(e); }
-    }
-    const sheet = batch.length > 1 ? svgSheet(batch.map((b) => b.data)) : null;
-    if (!sheet) { for (const b of batch) this.readAlone(b); return; }
-    loadSvg(sheet.text).then((image) => {
-      batch.forEach((b, i) => b.resolve({ image, src: sheet.places[i] }));
-    }, () => {
-      for (const b of batch) this.readAlone(b);  // one bad file: each is read on its own
-    });
-  },
-  readAlone(b) {
-    loadSvg(b.data).then((image) => b.resolve({ image, src: null }), b.reject);
+  sheets: new Map(),  // sheet number -> its image, loading
+  sheet(n) {
+    if (!this.sheets.has(n)) this.sheets.set(n, loadSvg(this.file(build.sheets[n])));
+    return this.sheets.get(n);
   },
   // The picture at this size, or null while it is not ready. `counted` requests are the
   // ones pending() answers for; the others wait until those are done, then follow.
@@ -118,15 +114,15 @@ export const pictures = {
   // Reads the start scene's pictures while the program still compiles: the kept bitmaps
   // when there are any for this screen, the SVG files of the others.
   readStart(paths) {
-    const bytesOf = (path) => { try { return this.bytes(this.id(path)); } catch (e) { return null; } };
-    const kept = this.store ? this.store.check(bytesOf) : new Set();
+    const hashOf = (path) => { const place = this.place(path); return place ? place[5] : null; };
+    const kept = this.store ? this.store.check(hashOf) : new Set();
     for (const path of paths) if (!kept.has(path)) this.image(this.id(path)).catch(() => {});
   },
   // Keeps the first frame's pictures for the next visit.
   keepStart() {
     if (!this.store) return;
     this.store.release();
-    const made = this.startMade.splice(0).map(({ id, size }) => ({ path: this.paths[id], bytes: this.bytes(id), bitmap: size.bitmap }));
+    const made = this.startMade.splice(0).map(({ id, size }) => ({ path: this.paths[id], hash: this.place(this.paths[id])[5], bitmap: size.bitmap }));
     this.store.keep(made.filter((m) => m.bitmap)).catch((e) => console.warn("PICTURE: not kept for the next visit (" + e.message + ")"));
   },
   // A sprite the frame shows without painting it again (outside the parts painted).
@@ -156,45 +152,14 @@ function loadSvg(data) {
 
 // The picture drawn at pw x ph pixels, as a bitmap: the browser draws the SVG straight into
 // it, which costs less than drawing it on a canvas that is then drawn out again (the same
-// pixels either way). A picture it makes no bitmap of (one without a size of its own) goes
-// through a canvas.
+// pixels either way). A picture it makes no bitmap of goes through a canvas.
 function rasterise({ image, src }, pw, ph) {
-  const [sx, sy, sw, sh] = src || [0, 0, image.naturalWidth, image.naturalHeight];
+  const [sx, sy, sw, sh] = src;
   return createImageBitmap(image, sx, sy, sw, sh, { resizeWidth: pw, resizeHeight: ph, resizeQuality: "high" })
     .catch(() => {
       const c = document.createElement("canvas");
       c.width = pw; c.height = ph;
-      if (src) c.getContext("2d").drawImage(image, ...src, 0, 0, pw, ph);
-      else c.getContext("2d").drawImage(image, 0, 0, pw, ph);
+      c.getContext("2d").drawImage(image, sx, sy, sw, sh, 0, 0, pw, ph);
       return c;
     });
-}
-
-// Several SVG files as one: each becomes an <svg> element of its own size, one below the
-// other, its ids made its own. Answers the text and each picture's [x, y, w, h] in the
-// sheet, or null when a file is not the plain kind this can stack (then each is read alone).
-function svgSheet(files) {
-  const decoder = new TextDecoder();
-  const parts = [], places = [];
-  let top = 0, width = 0;
-  for (let i = 0; i < files.length; i++) {
-    const text = decoder.decode(files[i]);
-    const root = /<svg\b([^>]*)>/.exec(text);
-    // Whole sizes only: a bitmap is cut from the sheet at whole pixels of its own size.
-    const size = root && /\swidth="(\d+)"[^>]*\sheight="(\d+)"/.exec(root[1]);
-    const end = text.lastIndexOf("</svg>");
-    // Ids are renamed in the one spelling these files use; another could escape that. A
-    // style sheet would reach every picture of the sheet, so a file with one stands alone.
-    if (!size || end < root.index || /\bid\s*=\s*'|\bid\s+=|\bid=\s|url\(['"]|href='|<style/.test(text)) return null;
-    const [w, h] = [Number(size[1]), Number(size[2])];
-    const attrs = root[1].replace(/\s(?:x|y|width|height)="[^"]*"/g, "");
-    const body = text.slice(root.index + root[0].length, end)
-      .replace(/\bid="/g, `id="p${i}-`).replace(/url\(#/g, `url(#p${i}-`).replace(/href="#/g, `href="#p${i}-`);
-    parts.push(`<svg x="0" y="${top}" width="${w}" height="${h}"${attrs}>${body}</svg>`);
-    places.push([0, top, w, h]);
-    top += h;
-    width = Math.max(width, w);
-  }
-  const text = `<svg xmlns="http://www.w3.org/2000/svg" width="${width}" height="${top}">${parts.join("")}</svg>`;
-  return { text, places };
 }
