@@ -276,7 +276,10 @@ async function main() {
     check(unmarked === 0 && marked !== 0, `tic-tac-toe marks the touched cell (frame ${unmarked} -> ${marked})`);
     await page.screenshot({ scale: "css", path: path.join(shots, "phone_bonus.png") });
 
-    // Two fingers at once are two pointers, each with its own id from press to release.
+    // Two fingers at once are two pointers, each with its own id from press to release. The
+    // event kinds are the page's own, from the table it shares with the program.
+    const kind = await page.evaluate(() => import("./page_protocol.js").then((m) => (
+      { press: m.EVENT_PRESS, release: m.EVENT_RELEASE, backDown: m.EVENT_BACK_DOWN, backUp: m.EVENT_BACK_UP })));
     await page.evaluate(() => {
       window.seen = [];
       const push = taveru.input.push.bind(taveru.input);
@@ -288,8 +291,8 @@ async function main() {
     await player.cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
     await page.waitForTimeout(100);
     const seen = await page.evaluate(() => window.seen);
-    const pressIds = seen.filter(([k]) => k === 0).map(([, id]) => id);
-    const releaseIds = seen.filter(([k]) => k === 1).map(([, id]) => id).sort();
+    const pressIds = seen.filter(([k]) => k === kind.press).map(([, id]) => id);
+    const releaseIds = seen.filter(([k]) => k === kind.release).map(([, id]) => id).sort();
     check(pressIds.length === 2 && pressIds[0] !== pressIds[1] && JSON.stringify([...pressIds].sort()) === JSON.stringify(releaseIds),
           "two touches at once are two pointers: " + JSON.stringify(seen));
 
@@ -299,7 +302,7 @@ async function main() {
     await player.touch(box.x + box.width / 2, box.y + box.height / 2);
     await player.untilScene("r_menu", 10000);
     const backSeen = await page.evaluate(() => window.seen);
-    check(backSeen.every(([k]) => k === 2 || k === 3), "the back button returns to the menu without a tap: " + JSON.stringify(backSeen));
+    check(backSeen.length > 0 && backSeen.every(([k]) => k === kind.backDown || k === kind.backUp), "the back button returns to the menu without a tap: " + JSON.stringify(backSeen));
 
     // The back key on the title ends the game, and the page goes back to its start: a
     // fresh game on the title that goes on running, never a dead page.

@@ -55,6 +55,8 @@ export const pictures = {
     if (!this.places) this.places = JSON.parse(new TextDecoder().decode(this.file(build.sheetIndex)));
     return this.places[path];
   },
+  // The hash of a picture's file, which names the bitmaps kept of it; null for none.
+  hash(path) { const place = this.place(path); return place ? place[5] : null; },
   sheets: new Map(),  // sheet number -> its image, loading
   sheet(n) {
     if (!this.sheets.has(n)) this.sheets.set(n, loadSvg(this.file(build.sheets[n])));
@@ -114,16 +116,15 @@ export const pictures = {
   // Reads the start scene's pictures while the program still compiles: the kept bitmaps
   // when there are any for this screen, the SVG files of the others.
   readStart(paths) {
-    const hashOf = (path) => { const place = this.place(path); return place ? place[5] : null; };
-    const kept = this.store ? this.store.check(hashOf) : new Set();
+    const kept = this.store ? this.store.check((path) => this.hash(path)) : new Set();
     for (const path of paths) if (!kept.has(path)) this.image(this.id(path)).catch(() => {});
   },
   // Keeps the first frame's pictures for the next visit.
   keepStart() {
     if (!this.store) return;
     this.store.release();
-    const made = this.startMade.splice(0).map(({ id, size }) => ({ path: this.paths[id], hash: this.place(this.paths[id])[5], bitmap: size.bitmap }));
-    this.store.keep(made.filter((m) => m.bitmap)).catch((e) => console.warn("PICTURE: not kept for the next visit (" + e.message + ")"));
+    const made = this.startMade.splice(0).map(({ id, size }) => ({ path: this.paths[id], hash: this.hash(this.paths[id]), bitmap: size.bitmap }));
+    this.store.keep(made.filter((m) => m.bitmap && m.hash)).catch((e) => console.warn("PICTURE: not kept for the next visit (" + e.message + ")"));
   },
   // A sprite the frame shows without painting it again (outside the parts painted).
   keep(id) { this.budget.shown(this.entries[id]); },
