@@ -110,12 +110,12 @@ async function droppedFrames(page, ms) {
   return Math.max(0, Math.round((t1 - t0) * FPS / 1000) - (f1 - f0));
 }
 
-// Bytes of the picture bitmaps the page holds now.
+// Bytes of the picture bitmaps the page holds now (an older build, without the probe's
+// list, keeps its bitmaps straight in each picture's sizes).
 const bitmapBytes = (page) => page.evaluate(() => {
-  let n = 0;
-  for (const e of taveru.pictures.entries)
-    for (const made of e.sizes.values()) if (made) n += made.width * made.height * 4;
-  return n;
+  const held = taveru.probe.bitmaps ? taveru.probe.bitmaps().map((b) => b.bitmap)
+    : taveru.pictures.entries.flatMap((e) => [...e.sizes.values()].filter((made) => made));
+  return held.reduce((n, made) => n + made.width * made.height * 4, 0);
 });
 
 // PSS of the largest renderer process, from /proc (the bench opens one page at a time).

@@ -32,6 +32,6 @@ function(taveru_layer name)
 endfunction()
 
 taveru_layer(taveru_engine SOURCES ${TAVERU_ENGINE_SOURCES} ON taveru_toml)
-target_include_directories(taveru_engine PUBLIC ${TAVERU_ROOT})
+target_include_directories(taveru_engine PUBLIC ${TAVERU_ROOT} ${TAVERU_GENERATED_DIR})
 taveru_layer(taveru_content SOURCES ${TAVERU_CONTENT_SOURCES} ON taveru_engine)
 taveru_layer(taveru_game SOURCES ${TAVERU_GAME_SOURCES} ON taveru_content taveru_engine)

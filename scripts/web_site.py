@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
-"""Puts the browser build together in build/web: the program and its data package, the page,
-the fonts cut down to the characters the game's texts use, the sounds, an icon drawn from
-the title art, the manifest and the build info: every file's size and SHA-256, which the
-page and the service worker check each download against. Files that shrink well are stored
-gzipped; the page unpacks them itself, so any static server will do."""
+"""Puts the browser build together in build/web: the program and its data package (the
+pictures in it stacked in sheets, picture_sheets.py), the page, the fonts cut down to the
+characters the game's texts use, the sounds, an icon drawn from the title art, the manifest
+and the build info: every file's size and SHA-256, which the page and the service worker
+check each download against. Files that shrink well are stored gzipped; the page unpacks
+them itself, so any static server will do."""
 import argparse
 import gzip
 import hashlib
@@ -13,15 +14,18 @@ import re
 import shutil
 import subprocess
 import sys
+import tomllib
+import xml.etree.ElementTree as ET
+
+import picture_sheets
 
 # Files the browser reads itself (HTML, scripts, manifest) stay as they are.
-# The page's own scripts, copied as they are.
-PAGE_SCRIPTS = ("page.js", "build_check.js", "load_error.js", "storage_text.js",
-                # the sound switch, the screen-reader layer, the voice
-                "comforts.js", "reader.js", "voice.js",
-                # the pictures' memory budget and their keeping between visits
-                "picture_budget.js", "picture_store.js")
-PLAIN = {"index.html", "build_info.js", "manifest.webmanifest", "icon.svg", *PAGE_SCRIPTS}
+# The page's classic scripts: the load error (first, so it hears of any other that fails)
+# and the download check, which the service worker imports too.
+PAGE_SCRIPTS = ("load_error.js", "build_check.js")
+# The constants the page shares with the program, as the program's build wrote them out.
+PROTOCOL_MODULE = "page_protocol.js"
+PLAIN = {"index.html", "build_info.js", "manifest.webmanifest", "icon.svg", PROTOCOL_MODULE, *PAGE_SCRIPTS}
 # The line of sw.js that this script fills in with the build's version and every file it
 # keeps, with its size and SHA-256: the worker's own bytes change with every build, which
 # is what makes a browser install the new one.
@@ -41,8 +45,12 @@ def used_characters(root: pathlib.Path) -> str:
 
 
 def subset_fonts(root: pathlib.Path, out: pathlib.Path) -> list:
-    fonts_toml = (root / "assets" / "fonts" / "fonts.toml").read_text(encoding="utf-8")
-    files = sorted(set(re.findall(r'^file\s*=\s*"([^"]+)"', fonts_toml, re.M)))
+    fonts_toml = root / "assets" / "fonts" / "fonts.toml"
+    try:
+        table = tomllib.loads(fonts_toml.read_text(encoding="utf-8"))
+    except (OSError, UnicodeDecodeError, tomllib.TOMLDecodeError) as e:
+        raise SystemExit(f"web: {fonts_toml}: {e}")
+    files = sorted({font["file"] for font in table.values() if isinstance(font, dict) and isinstance(font.get("file"), str)})
     text = used_characters(root)
     (out / "fonts").mkdir(parents=True, exist_ok=True)
     for name in files:
@@ -54,18 +62,17 @@ def subset_fonts(root: pathlib.Path, out: pathlib.Path) -> list:
 
 def icon_svg(root: pathlib.Path) -> str:
     """A square icon: the menu background with the title art across its middle."""
-    def inner(svg: str):
-        m = re.search(r"<svg([^>]*)>(.*)</svg>", svg, re.S)
-        attrs, body = m.group(1), m.group(2)
-        vb = re.search(r'viewBox="([^"]+)"', attrs).group(1)
-        return vb, body
-    bg_vb, bg = inner((root / "assets/sprites/bg_menu/0.svg").read_text(encoding="utf-8"))
-    title_vb, title = inner((root / "assets/sprites/o_judul/0.svg").read_text(encoding="utf-8"))
-    bx, by, bw, bh = (float(v) for v in bg_vb.split())
+    sprites = root / "assets" / "sprites"
+    background, _, _ = picture_sheets.read_picture(sprites / "bg_menu" / "0.svg", "bg-")
+    title, _, _ = picture_sheets.read_picture(sprites / "o_judul" / "0.svg", "title-")
+    bx, by, bw, bh = (float(v) for v in background.get("viewBox").split())
     side = min(bw, bh)
-    return ('<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 512 512">'
-            f'<svg x="0" y="0" width="512" height="512" viewBox="{bx + (bw - side) / 2} {by + (bh - side) / 2} {side} {side}">{bg}</svg>'
-            f'<svg x="16" y="176" width="480" height="160" viewBox="{title_vb}">{title}</svg></svg>\n')
+    background.attrib.update({"x": "0", "y": "0", "width": "512", "height": "512",
+                              "viewBox": f"{bx + (bw - side) / 2} {by + (bh - side) / 2} {side} {side}"})
+    title.attrib.update({"x": "16", "y": "176", "width": "480", "height": "160"})
+    icon = ET.Element(f"{{{picture_sheets.SVG}}}svg", {"viewBox": "0 0 512 512"})
+    icon.extend([background, title])
+    return ET.tostring(icon, encoding="unicode") + "\n"
 
 
 # What the game reads at start, as (folder or file in the repo, where the game looks for it).
@@ -75,19 +82,32 @@ PACKED = [("assets/sprites", "/assets/sprites"), ("assets/scenes", "/assets/scen
 PACKED_KINDS = {".svg", ".toml", ".ini"}
 
 
-def write_pack(root: pathlib.Path, pack: pathlib.Path) -> list:
-    """The files the game reads at start, one after another; answers [path, start, length] per file."""
+# Where the pack holds the picture sheets, and the index of every picture's place in them.
+SHEETS = "/sheets"
+SHEET_INDEX = SHEETS + "/index.json"
+
+
+def write_pack(root: pathlib.Path, pack: pathlib.Path, start: list) -> tuple:
+    """The files the game reads at start, one after another, and the page's picture sheets;
+    answers [path, start, length] per file, and the sheets' paths. A picture's own file stands in the pack as its
+    root element alone (the program reads its size there), its drawing in its sheet."""
+    sheets, places = picture_sheets.build_sheets(root, start)
     index, blob = [], bytearray()
+    def add(where: str, data: bytes) -> None:
+        index.append([where, len(blob), len(data)])
+        blob.extend(data)
     for source, target in PACKED:
         src = root / source
         files = [src] if src.is_file() else sorted(p for p in src.rglob("*") if p.is_file() and p.suffix in PACKED_KINDS)
         for f in files:
-            data = f.read_bytes()
             where = target if src.is_file() else target + "/" + f.relative_to(src).as_posix()
-            index.append([where, len(blob), len(data)])
-            blob += data
+            add(where, picture_sheets.stand_in(f) if where in places else f.read_bytes())
+    sheet_paths = [f"{SHEETS}/{n}.svg" for n in range(len(sheets))]
+    for where, sheet in zip(sheet_paths, sheets):
+        add(where, sheet)
+    add(SHEET_INDEX, json.dumps(places, separators=(",", ":")).encode())
     pack.write_bytes(bytes(blob))
-    return index
+    return index, sheet_paths
 
 
 def start_pictures(root: pathlib.Path, program: pathlib.Path) -> list:
@@ -104,12 +124,18 @@ def start_pictures(root: pathlib.Path, program: pathlib.Path) -> list:
     return run.stdout.splitlines()
 
 
-def store(out: pathlib.Path, name: str) -> dict:
+def page_modules(page: pathlib.Path) -> list:
+    """The page's other scripts (but the service worker's own): its modules, one graph from
+    boot.js with the protocol module the program's build writes."""
+    return sorted(p.name for p in page.glob("*.js") if p.name not in PAGE_SCRIPTS + ("sw.js",))
+
+
+def store(out: pathlib.Path, name: str, plain: set) -> dict:
     """Replaces the file by a gzipped copy where that saves enough; answers what was stored."""
     f = out / name
     data = f.read_bytes()
     packed = gzip.compress(data, 9, mtime=0)
-    gz = name not in PLAIN and len(packed) <= len(data) * (1 - MIN_SAVING)
+    gz = name not in plain and len(packed) <= len(data) * (1 - MIN_SAVING)
     if gz:
         (out / (name + ".gz")).write_bytes(packed)
         f.unlink()
@@ -117,11 +143,14 @@ def store(out: pathlib.Path, name: str) -> dict:
     return {"gz": gz, "bytes": len(data), "stored": len(kept), "sha256": hashlib.sha256(kept).hexdigest()}
 
 
-def add_preloads(page: pathlib.Path, names: list) -> None:
+def add_preloads(page: pathlib.Path, names: list, modules: list) -> None:
     """Asks for the files the game starts with from the page's head, so they are on their way
-    while the browser still reads the page and its scripts. They are fetched as page.js
-    fetches them (same address, CORS mode), so each is downloaded once."""
+    while the browser still reads the page and its scripts. They are fetched as the page
+    fetches them (same address, CORS mode), so each is downloaded once. The page's modules
+    are asked for together too: the browser would find each only once the one importing it
+    had come."""
     links = "".join(f'<link rel="preload" href="{n}" as="fetch" crossorigin>\n' for n in names)
+    links += "".join(f'<link rel="modulepreload" href="{n}">\n' for n in modules)
     html = page.read_text(encoding="utf-8")
     page.write_text(html.replace("</head>", links + "</head>", 1), encoding="utf-8")
 
@@ -143,7 +172,7 @@ def write_service_worker(source: pathlib.Path, target: pathlib.Path, info: dict,
 def main() -> int:
     ap = argparse.ArgumentParser()
     ap.add_argument("--root", required=True)
-    ap.add_argument("--program", required=True, help="folder holding taveru.js, .wasm and .data")
+    ap.add_argument("--program", required=True, help="the program's build folder (taveru.js, .wasm, generated/)")
     ap.add_argument("--out", required=True)
     ap.add_argument("--label", default="", help="a name for this build (a release, a deploy); part of its "
                     "version, so the same files deployed under a new label reach installed pages as a new build")
@@ -155,9 +184,19 @@ def main() -> int:
 
     for name in ("taveru.js", "taveru.wasm"):
         shutil.copy(program / name, out / name)
-    pack = write_pack(root, out / "assets.pack")
+    shutil.copy(program / "generated" / PROTOCOL_MODULE, out / PROTOCOL_MODULE)
+    first_pictures = start_pictures(root, program)
+    try:
+        pack, sheets = write_pack(root, out / "assets.pack", first_pictures)
+        icon = icon_svg(root)
+    except picture_sheets.SheetError as e:
+        raise SystemExit(f"web: {e}")
     page = root / "platform" / "web" / "page"
-    for name in ("index.html",) + PAGE_SCRIPTS:
+    modules = page_modules(page)
+    taken = set(modules) & {"taveru.js", "taveru.wasm", "build_info.js", PROTOCOL_MODULE}
+    if taken:
+        raise SystemExit(f"web: {page}: {', '.join(sorted(taken))}: the name of a file the build writes; rename the module")
+    for name in ["index.html", *PAGE_SCRIPTS, *modules]:
         shutil.copy(page / name, out / name)
     fonts = subset_fonts(root, out)
     (out / "sounds").mkdir()
@@ -165,7 +204,7 @@ def main() -> int:
     for wav in sorted((root / "assets" / "sounds").glob("*.wav")):
         shutil.copy(wav, out / "sounds" / wav.name)
         sounds.append(wav.stem)
-    (out / "icon.svg").write_text(icon_svg(root), encoding="utf-8")
+    (out / "icon.svg").write_text(icon, encoding="utf-8")
     manifest = {
         "name": "TAVERU", "short_name": "TAVERU", "lang": "id",
         "description": "Cerita sekolah bercabang dengan lima permainan bonus",
@@ -175,14 +214,15 @@ def main() -> int:
     }
     (out / "manifest.webmanifest").write_text(json.dumps(manifest, indent=1) + "\n", encoding="utf-8")
 
-    files = {name: store(out, name) for name in sorted(p.relative_to(out).as_posix() for p in out.rglob("*") if p.is_file())
+    plain = PLAIN | set(modules)
+    files = {name: store(out, name, plain) for name in sorted(p.relative_to(out).as_posix() for p in out.rglob("*") if p.is_file())
              if name != "index.html"}
     start = ["taveru.wasm", "assets.pack", "taveru.js"] + ["fonts/" + f for f in fonts]
-    add_preloads(out / "index.html", [n + ".gz" if files[n]["gz"] else n for n in start])
-    files["index.html"] = store(out, "index.html")
+    add_preloads(out / "index.html", [n + ".gz" if files[n]["gz"] else n for n in start], modules + [PROTOCOL_MODULE])
+    files["index.html"] = store(out, "index.html", plain)
     cached = sorted(n + ".gz" if files[n]["gz"] else n for n in files) + ["build_info.js"]
     info = {"label": a.label, "files": files, "fonts": fonts, "sounds": sounds, "cached": cached,
-            "pack": pack, "startPictures": start_pictures(root, program)}
+            "pack": pack, "startPictures": first_pictures, "sheets": sheets, "sheetIndex": SHEET_INDEX}
     # Every file's SHA-256 is in the info, so its digest names this build's whole content.
     info = {"version": hashlib.sha256(json.dumps(info, sort_keys=True).encode()).hexdigest()[:12], **info}
     build_info = ("self.TAVERU_BUILD = " + json.dumps(info, indent=1) + ";\n").encode()

@@ -10,4 +10,6 @@ scripts/install_deps.sh chromium nodejs npm
 node build/web-cmake/taveru_web_checks.js
 node tests/web/storage_text_check.mjs
 node tests/web/picture_budget_check.mjs
+python3 tests/web/page_protocol_check.py
+python3 tests/web/picture_sheets_check.py
 node tests/web/phone_test.mjs build/web

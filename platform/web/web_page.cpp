@@ -1,7 +1,10 @@
-// Calls into page.js. Each EM_JS body is one call, so what the page does lives in one place.
+// Calls into the page (window.taveru). Each EM_JS body is one call, so what the page does
+// lives in one place.
 #include "platform/web/web_page.hpp"
 
 #include <emscripten.h>
+
+#include "platform/web/page_protocol.hpp"
 
 // clang-format off
 EM_JS(int, js_picture_id, (const char* path), { return taveru.pictures.id(UTF8ToString(path)); });
@@ -18,40 +21,40 @@ namespace taveru::web {
 
 namespace {
 
-// What page.js writes per event: kind, x, y, id. Kinds match the order of the switch below.
+// What the page (input.js) writes per event: kind, x, y, id.
 constexpr int event_fields = 4;
 constexpr int max_events = 64;
 
 void add_event(FrameInput& in, int kind, double x, double y, int id) {
-  switch (kind) {
-    case 0:
+  switch (static_cast<PageEvent>(kind)) {
+    case PageEvent::press:
       in.pointers.push_back({PointerEvent::Kind::press, x, y, id});
       break;
-    case 1:
+    case PageEvent::release:
       in.pointers.push_back({PointerEvent::Kind::release, x, y, id});
       break;
-    case 2:
+    case PageEvent::back_down:
       in.keys.push_back(KeyEvent::back_down);
       break;
-    case 3:
+    case PageEvent::back_up:
       in.keys.push_back(KeyEvent::back_up);
       break;
-    case 4:
+    case PageEvent::space_down:
       in.keys.push_back(KeyEvent::space_down);
       break;
-    case 5:
+    case PageEvent::space_up:
       in.keys.push_back(KeyEvent::space_up);
       break;
-    case 6:
+    case PageEvent::letter:
       if (x >= 'A' && x <= 'Z') in.typed.push_back({TypedKey::Kind::letter, static_cast<char>(x)});
       break;
-    case 7:
+    case PageEvent::typed_space:
       in.typed.push_back({TypedKey::Kind::space});
       break;
-    case 8:
+    case PageEvent::erase:
       in.typed.push_back({TypedKey::Kind::erase});
       break;
-    case 9:
+    case PageEvent::enter:
       in.typed.push_back({TypedKey::Kind::enter});
       break;
     default:

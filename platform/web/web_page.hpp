@@ -1,5 +1,5 @@
 // The page around the game: everything C++ asks of the browser goes through these few calls
-// into page.js (window.taveru), so the rest of platform/web stays plain C++.
+// into the page (window.taveru, platform/web/page), so the rest of platform/web stays plain C++.
 #pragma once
 
 #include <string>

@@ -6,27 +6,28 @@
 
 #include <cstdlib>
 
+#include "platform/web/page_protocol.hpp"
+
 // clang-format off
 EM_JS(void, js_play, (const char* name), { taveru.audio.play(UTF8ToString(name)); });
 EM_JS(void, js_stop, (const char* name), { taveru.audio.stop(UTF8ToString(name)); });
 EM_JS(void, js_stop_all, (), { taveru.audio.stopAll(); });
 EM_JS(int, js_open_link, (const char* url), { return taveru.openLink(UTF8ToString(url)); });
 // Answers a malloc'ed copy of the stored text's bytes with *size set ("" for none), or 0
-// with *status set: 1 blocked, 2 unreadable. The page's storage_text.js turns the string
-// into bytes so that every code unit comes through (NUL, BOM, lone surrogates).
+// with *status set (a StorageStatus). The page's storage.js hands the text over as bytes,
+// so that every code unit comes through (NUL, BOM, lone surrogates).
 EM_JS(char*, js_storage_load, (const char* key, int* status, int* size), {
   const r = taveru.storage.load(UTF8ToString(key));
   HEAP32[status >> 2] = r.status;
-  if (r.status !== 0) return 0;
-  const bytes = taveruStorageText.toBytes(r.text);
-  const p = _malloc(bytes.length + 1);
-  HEAPU8.set(bytes, p);
-  HEAP32[size >> 2] = bytes.length;
+  if (!r.bytes) return 0;
+  const p = _malloc(r.bytes.length + 1);
+  HEAPU8.set(r.bytes, p);
+  HEAP32[size >> 2] = r.bytes.length;
   return p;
 });
-// 0 saved, 1 blocked, 3 full.
+// Answers a StorageStatus: fine when saved.
 EM_JS(int, js_storage_save, (const char* key, const char* text, int size), {
-  return taveru.storage.save(UTF8ToString(key), taveruStorageText.fromBytes(HEAPU8.subarray(text, text + size)));
+  return taveru.storage.save(UTF8ToString(key), HEAPU8.subarray(text, text + size));
 });
 // clang-format on
 
@@ -35,10 +36,10 @@ namespace taveru::web {
 namespace {
 
 std::string status_text(int status) {
-  switch (status) {
-    case 1:
+  switch (static_cast<StorageStatus>(status)) {
+    case StorageStatus::blocked:
       return "the page's local storage is blocked";
-    case 3:
+    case StorageStatus::full:
       return "the page's local storage is full";
     default:
       return "the page's local storage cannot be read";
@@ -71,7 +72,7 @@ std::optional<std::string> WebStorage::load(Violations& problems) {
 
 bool WebStorage::save(std::string_view text, Violations& problems) {
   const int status = js_storage_save(key_.c_str(), text.data(), static_cast<int>(text.size()));
-  if (status == 0) return true;
+  if (status == static_cast<int>(StorageStatus::fine)) return true;
   problems.push_back({where(), "", status_text(status)});
   return false;
 }

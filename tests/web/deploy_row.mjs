@@ -2,8 +2,9 @@
 // points at, as a deploy would switch it. A page that has visited build A gets build B
 // (another version) within two starts; a build whose asset pack was cut short, or with a
 // file changed, never replaces B, online or with the server stopped; and a first visit to
-// a build whose program was cut short says so in the page, with a retry button that
-// starts the game once the server is fixed.
+// a build whose program was cut short, or one of whose page modules is missing or cut
+// short, says so in the page, with a retry button that starts the game once the server is
+// fixed.
 import { execFileSync } from "node:child_process";
 import { cpSync, mkdtempSync, readdirSync, readFileSync, renameSync, rmSync, statSync, symlinkSync, truncateSync, utimesSync, writeFileSync } from "node:fs";
 import os from "node:os";
@@ -31,6 +32,13 @@ function datedAhead(dir, minutes) {
 function cutCopy(site, out, file) {
   cpSync(site, out, { recursive: true });
   truncateSync(path.join(out, file), Math.floor(statSync(path.join(out, file)).size / 2));
+  return out;
+}
+
+// The build folder without one of its files, as an upload that left it out.
+function copyWithout(site, out, file) {
+  cpSync(site, out, { recursive: true });
+  rmSync(path.join(out, file));
   return out;
 }
 
@@ -127,8 +135,15 @@ export async function deployRow(browser, kit) {
       b: datedAhead(relabelledBuild(kit.repo, path.join(work, "b"), "deploy-b"), 1),
       cutPack: datedAhead(cutCopy(relabelledBuild(kit.repo, path.join(work, "c"), "deploy-c"), path.join(work, "c-cut"), "assets.pack.gz"), 2),
       changedIcon: datedAhead(corruptCopy(relabelledBuild(kit.repo, path.join(work, "d"), "deploy-d"), path.join(work, "d-changed"), "icon.svg"), 3),
-      cutProgram: cutCopy(kit.site, path.join(work, "a-cut"), "taveru.wasm.gz"),
     };
+    // First visits that cannot start: the build, and what the console must say about it.
+    const broken = [
+      ["taveru.wasm.gz cut short", cutCopy(kit.site, path.join(work, "a-cut"), "taveru.wasm.gz"), /could not load: .*taveru\.wasm\.gz/],
+      ["the page module pictures.js missing", copyWithout(kit.site, path.join(work, "a-no-module"), "pictures.js"),
+       /could not load: .*boot\.js \(or a module it imports\) did not come/],
+      ["the page module canvas.js cut short", cutCopy(kit.site, path.join(work, "a-cut-module"), "canvas.js"),
+       /could not load: the page's modules did not run \(canvas\.js: .*SyntaxError/],
+    ];
     const [a, b] = [versionOf(builds.a), versionOf(builds.b)];
     pointAt(link, builds.a);
     const port = await kit.freePort();
@@ -163,28 +178,28 @@ export async function deployRow(browser, kit) {
     kit.check(running === b, `with the server stopped build ${b} still starts (${running})`);
     await session.context.close();
 
-    // A first visit to a build whose program is cut short.
-    pointAt(link, builds.cutProgram);
-    server = await kit.startServer(port, link);
-    const visit = await kit.newPhonePage(browser);
-    const logged = [];
-    visit.page.on("console", (m) => logged.push(m.text()));
-    await visit.page.goto(url);
-    const message = visit.page.locator("#load-error");
-    await message.waitFor({ state: "visible", timeout: 20000 });
-    await visit.page.waitForTimeout(300);
-    await visit.page.screenshot({ scale: "css", path: path.join(kit.shots, "phone_load_error.png") });
-    const button = message.getByRole("button", { name: "Coba lagi" });
-    kit.check(await button.isVisible() && /gagal dimuat/.test(await message.innerText()) &&
-              logged.some((l) => /could not load: .*taveru\.wasm\.gz/.test(l)),
-              "a first visit with taveru.wasm.gz cut short shows the message and the retry button, the console says why: " +
-              logged.filter((l) => /could not load/.test(l)).join(" | "));
-    pointAt(link, builds.a);
-    await button.tap();
-    await kit.firstFrame(visit.page);
-    await visit.player.untilScene("r_menu", 20000);
-    kit.check(await visit.page.locator("#load-error").count() === 0, "once the server has the whole build, the retry button starts the game");
-    await visit.context.close();
+    for (const [what, dir, why] of broken) {
+      pointAt(link, dir);
+      if (!server) server = await kit.startServer(port, link);
+      const visit = await kit.newPhonePage(browser);
+      const logged = [];
+      visit.page.on("console", (m) => logged.push(m.text()));
+      await visit.page.goto(url);
+      const message = visit.page.locator("#load-error");
+      await message.waitFor({ state: "visible", timeout: 20000 });
+      await visit.page.waitForTimeout(300);
+      if (dir === broken[0][1]) await visit.page.screenshot({ scale: "css", path: path.join(kit.shots, "phone_load_error.png") });
+      const button = message.getByRole("button", { name: "Coba lagi" });
+      kit.check(await button.isVisible() && /gagal dimuat/.test(await message.innerText()) && logged.some((l) => why.test(l)),
+                `a first visit with ${what} shows the message and the retry button, the console says why: ` +
+                logged.filter((l) => /could not load/.test(l)).join(" | "));
+      pointAt(link, builds.a);
+      await button.tap();
+      await kit.firstFrame(visit.page);
+      await visit.player.untilScene("r_menu", 20000);
+      kit.check(await visit.page.locator("#load-error").count() === 0, `once the server has the whole build, the retry button starts the game (${what})`);
+      await visit.context.close();
+    }
   } finally {
     if (server) server.kill();
     rmSync(work, { recursive: true, force: true });

@@ -6,7 +6,7 @@
 //
 //   node tests/web/phone_test.mjs [build/web]
 import { spawn } from "node:child_process";
-import { mkdirSync } from "node:fs";
+import { mkdirSync, readFileSync } from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { chromium } from "playwright-core";
@@ -96,11 +96,13 @@ async function firstFrame(page) {
   return page.evaluate(() => window.taveruFirstFrameMs);
 }
 
-// Pictures made so far that differ from their SVG file drawn alone at the same size: the
-// page reads pictures several to a document, which must never move, cut or recolour one.
-// Answers [compared, [path and size of each that differs]].
-function picturesUnlikeTheirFiles(page) {
-  return page.evaluate(async () => {
+// Pictures made so far that differ from their SVG file (the one in assets/) drawn alone at
+// the same size: the page reads pictures from sheets the build stacks them in, which must
+// never move, cut or recolour one. Answers [compared, [path and size of each that differs]].
+async function picturesUnlikeTheirFiles(page) {
+  const paths = await page.evaluate(() => [...new Set(taveru.probe.bitmaps().map((b) => b.path))]);
+  const files = Object.fromEntries(paths.map((p) => [p, readFileSync(path.join(repo, p), "utf8")]));
+  return page.evaluate(async (files) => {
     const pixels = (source, w, h) => {
       const c = document.createElement("canvas");
       c.width = w; c.height = h;
@@ -110,25 +112,21 @@ function picturesUnlikeTheirFiles(page) {
     };
     const wrong = [];
     let compared = 0;
-    for (let id = 0; id < taveru.pictures.entries.length; id++) {
-      const path = taveru.pictures.paths[id];
-      for (const [key, made] of taveru.pictures.entries[id].sizes) {
-        if (!made) continue;
-        const [w, h] = key.split("x").map(Number);
-        const url = URL.createObjectURL(new Blob([Module.FS.readFile(path)], { type: "image/svg+xml" }));
-        const alone = new Image();
-        alone.src = url;
-        await alone.decode();
-        URL.revokeObjectURL(url);
-        const a = pixels(made, w, h), b = pixels(alone, w, h);
-        let off = 0;
-        for (let i = 0; i < a.length; i++) if (Math.abs(a[i] - b[i]) > 8) off++;
-        if (off > 0) wrong.push(`${path} ${key}: ${off} values off`);
-        compared++;
-      }
+    for (const { path, w, h, bitmap } of taveru.probe.bitmaps()) {
+      if (!(path in files)) continue;  // made since the files were read
+      const url = URL.createObjectURL(new Blob([files[path]], { type: "image/svg+xml" }));
+      const alone = new Image();
+      alone.src = url;
+      await alone.decode();
+      URL.revokeObjectURL(url);
+      const a = pixels(bitmap, w, h), b = pixels(alone, w, h);
+      let off = 0;
+      for (let i = 0; i < a.length; i++) if (Math.abs(a[i] - b[i]) > 8) off++;
+      if (off > 0) wrong.push(`${path} ${w}x${h}: ${off} values off`);
+      compared++;
     }
     return [compared, wrong];
-  });
+  }, files);
 }
 
 // The canvas as the page painted it, in parts where a frame changed little, held against
@@ -226,8 +224,7 @@ async function main() {
     reached("episode 1 played to its win by touch");
     // Through the title, the episode and its win the bitmaps stayed within their budget.
     const [heldBytes, countedBytes] = await page.evaluate(() => {
-      let n = 0;
-      for (const e of taveru.pictures.entries) for (const made of e.sizes.values()) if (made) n += made.width * made.height * 4;
+      const n = taveru.probe.bitmaps().reduce((sum, { bitmap }) => sum + bitmap.width * bitmap.height * 4, 0);
       return [n, taveru.pictures.budget.pixels * 4];
     });
     check(heldBytes <= 48 * 1048576 && heldBytes === countedBytes,
@@ -279,7 +276,10 @@ async function main() {
     check(unmarked === 0 && marked !== 0, `tic-tac-toe marks the touched cell (frame ${unmarked} -> ${marked})`);
     await page.screenshot({ scale: "css", path: path.join(shots, "phone_bonus.png") });
 
-    // Two fingers at once are two pointers, each with its own id from press to release.
+    // Two fingers at once are two pointers, each with its own id from press to release. The
+    // event kinds are the page's own, from the table it shares with the program.
+    const kind = await page.evaluate(() => import("./page_protocol.js").then((m) => (
+      { press: m.EVENT_PRESS, release: m.EVENT_RELEASE, backDown: m.EVENT_BACK_DOWN, backUp: m.EVENT_BACK_UP })));
     await page.evaluate(() => {
       window.seen = [];
       const push = taveru.input.push.bind(taveru.input);
@@ -291,8 +291,8 @@ async function main() {
     await player.cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
     await page.waitForTimeout(100);
     const seen = await page.evaluate(() => window.seen);
-    const pressIds = seen.filter(([k]) => k === 0).map(([, id]) => id);
-    const releaseIds = seen.filter(([k]) => k === 1).map(([, id]) => id).sort();
+    const pressIds = seen.filter(([k]) => k === kind.press).map(([, id]) => id);
+    const releaseIds = seen.filter(([k]) => k === kind.release).map(([, id]) => id).sort();
     check(pressIds.length === 2 && pressIds[0] !== pressIds[1] && JSON.stringify([...pressIds].sort()) === JSON.stringify(releaseIds),
           "two touches at once are two pointers: " + JSON.stringify(seen));
 
@@ -302,7 +302,7 @@ async function main() {
     await player.touch(box.x + box.width / 2, box.y + box.height / 2);
     await player.untilScene("r_menu", 10000);
     const backSeen = await page.evaluate(() => window.seen);
-    check(backSeen.every(([k]) => k === 2 || k === 3), "the back button returns to the menu without a tap: " + JSON.stringify(backSeen));
+    check(backSeen.length > 0 && backSeen.every(([k]) => k === kind.backDown || k === kind.backUp), "the back button returns to the menu without a tap: " + JSON.stringify(backSeen));
 
     // The back key on the title ends the game, and the page goes back to its start: a
     // fresh game on the title that goes on running, never a dead page.

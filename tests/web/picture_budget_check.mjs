@@ -1,17 +1,10 @@
 // The page's picture budget under Node.js, with stand-in bitmaps: the pictures shown
 // longest ago go first, nothing on the screen goes, and every bitmap let go of is closed
-// exactly once and forgotten by its picture.
+// exactly once and its size evicted.
 //
 //   node tests/web/picture_budget_check.mjs
-import { readFileSync } from "node:fs";
-import path from "node:path";
-import { fileURLToPath } from "node:url";
-import vm from "node:vm";
-
-const here = path.dirname(fileURLToPath(import.meta.url));
-const sandbox = { window: {} };
-vm.runInNewContext(readFileSync(path.join(here, "../../platform/web/page/picture_budget.js"), "utf8"), sandbox);
-const PictureBudget = sandbox.window.TaveruPictureBudget;
+import { PictureBudget } from "../../platform/web/page/picture_budget.js";
+import { EVICTED, PictureSize, RASTERISING, READY } from "../../platform/web/page/picture_size.js";
 
 let failures = 0;
 function check(ok, what) {
@@ -21,14 +14,17 @@ function check(ok, what) {
 
 const bitmap = (name, w, h) => ({ name, width: w, height: h, closed: 0, close() { this.closed++; } });
 const entry = () => ({ sizes: new Map(), best: null });
-// Makes `made` for `e` as the page does: kept by its size, the best so far, then counted.
+// Makes `made` for `e` as the page does: a size rasterised, ready, the best so far, counted.
 function make(budget, e, made) {
-  const key = made.width + "x" + made.height;
-  e.sizes.set(key, made);
+  const size = new PictureSize(made.width, made.height);
+  e.sizes.set(size.key, size);
+  size.to(RASTERISING);
+  size.to(READY, made);
   e.best = made;
-  budget.add(e, key, made);
+  budget.add(e, size);
 }
-const held = (e) => [...e.sizes.values()].map((m) => m.name).join(",");
+const ready = (e) => [...e.sizes.values()].filter((s) => s.state === READY).map((s) => s.bitmap);
+const held = (e) => ready(e).map((m) => m.name).join(",");
 
 // Each case: a budget, then steps; a step makes a bitmap for an entry, paints a frame
 // showing some entries, or leaves the frame as it is.
@@ -94,11 +90,14 @@ for (const c of cases) {
   const heldNow = Object.fromEntries(Object.keys(c.held).map((n) => [n, held(get(n))]));
   const closed = Object.values(made).filter((m) => m.closed).map((m) => m.name).sort();
   const onceEach = Object.values(made).every((m) => m.closed <= 1);
-  const pixels = Object.values(entries).reduce((n, e) => n + [...e.sizes.values()].reduce((k, m) => k + m.width * m.height, 0), 0);
+  const pixels = Object.values(entries).reduce((n, e) => n + ready(e).reduce((k, m) => k + m.width * m.height, 0), 0);
+  // A size is ready with its bitmap, or evicted without one.
+  const sizes = Object.values(entries).flatMap((e) => [...e.sizes.values()]);
+  const evicted = sizes.every((s) => (s.state === READY && s.bitmap) || (s.state === EVICTED && !s.bitmap));
   const bestOk = Object.entries(c.best || {}).every(([n, name]) => (get(n).best ? get(n).best.name : null) === name) &&
-    Object.values(entries).every((e) => e.best === null || [...e.sizes.values()].includes(e.best));
+    Object.values(entries).every((e) => e.best === null || ready(e).includes(e.best));
   check(JSON.stringify(heldNow) === JSON.stringify(c.held) && JSON.stringify(closed) === JSON.stringify(c.closed) &&
-        onceEach && pixels === budget.pixels && bestOk,
+        onceEach && evicted && pixels === budget.pixels && bestOk,
         `${c.what}: held ${JSON.stringify(heldNow)}, closed ${JSON.stringify(closed)}, ${budget.pixels} pixels counted, ${pixels} held`);
 }
 

@@ -3,9 +3,7 @@
 // Node.js by scripts/web_test.sh; prints each mismatch and exits 1 on any.
 //
 //   node tests/web/storage_text_check.mjs
-globalThis.self = globalThis;
-await import("../../platform/web/page/storage_text.js");
-const { toBytes, fromBytes } = self.taveruStorageText;
+import { fromBytes, toBytes } from "../../platform/web/page/storage_text.js";
 
 const hex = (bytes) => Buffer.from(bytes).toString("hex");
 const failures = [];

@@ -5,6 +5,7 @@
 // On a keyboard, M is the sound switch and V the voice, except in the riddle chat, where
 // letters type the answer.
 import { startReader } from "./reader.js";
+import { taveru } from "./calls.js";
 import { createVoice } from "./voice.js";
 
 const SOUND_KEY = "taveru/sound";

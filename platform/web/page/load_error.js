@@ -1,7 +1,8 @@
 // The page's word to the player when the game cannot start (a download failed, came cut
 // short or corrupt, a page script is missing): a message over the whole page with a
 // button that asks the server for every file of the build afresh and starts again. The
-// console keeps the details. Loaded first, so it hears of a page script that never came.
+// console keeps the details. Loaded first, so it hears of a page script that never came
+// or would not run.
 "use strict";
 
 window.taveruLoadError = (() => {
@@ -62,11 +63,27 @@ window.taveruLoadError = (() => {
   }
 
   // A page script that never came: the page's own start cannot run, so nothing else says so.
+  // The page's modules come as one graph from boot.js, whose element hears of any of them
+  // that did not come.
   window.addEventListener("error", (e) => {
     if (!(e.target instanceof HTMLScriptElement)) return;
-    console.error("TAVERU could not load: " + e.target.src + " did not come");
+    const what = e.target.type === "module" ? " (or a module it imports)" : "";
+    console.error("TAVERU could not load: " + e.target.src + what + " did not come");
     show();
   }, true);
 
-  return { show };
+  // A module that came but would not run (cut short, corrupt) stops the graph too, with an
+  // error of its own on the window, and then boot.js never says it started. The modules
+  // run before the document is DOMContentLoaded, so a start not said by then never comes.
+  let started = false, why = "";
+  window.addEventListener("error", (e) => {
+    if (!started && !why && e.message) why = (e.filename ? e.filename.replace(/^.*\//, "") + ": " : "") + e.message;
+  });
+  document.addEventListener("DOMContentLoaded", () => {
+    if (started || box) return;
+    console.error("TAVERU could not load: the page's modules did not run" + (why ? " (" + why + ")" : ""));
+    show();
+  });
+
+  return { show, started: () => { started = true; } };
 })();

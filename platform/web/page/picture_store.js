@@ -1,12 +1,11 @@
 // The start scene's bitmaps kept between visits, so that a later visit decodes them (in a
 // worker, off the page's thread) instead of rasterising their SVG files on it. Each is a
-// PNG in Cache Storage keyed by its file's content hash and its size in pixels; the index
+// PNG in Cache Storage keyed by its file's content hash (which the build writes down) and
+// its size in pixels; the index
 // of what is kept, with the rasteriser (this code's version and the browser's), is a small
 // local-storage entry the page reads at once. Only the last visit's start pictures are
 // kept, and whatever cannot be read is rasterised as if it had never been kept.
-"use strict";
-
-window.TaveruPictureStore = class PictureStore {
+export class PictureStore {
   constructor() {
     // A new way of rasterising, or another browser, makes every kept bitmap a stranger.
     this.rasteriser = "svg-bitmap-1 " + navigator.userAgent;
@@ -52,13 +51,13 @@ window.TaveruPictureStore = class PictureStore {
     };
   }
 
-  // Once the files are here (`bytesOf(path)`): keeps only the bitmaps whose file is still
-  // the one they were made from; answers their paths.
-  check(bytesOf) {
+  // Once the pack is here (`hashOf(path)`: the hash of a picture's file now): keeps only the
+  // bitmaps whose file is still the one they were made from; answers their paths.
+  check(hashOf) {
     const same = new Set();
     for (const kept of this.index) {
-      const bytes = bytesOf(kept.path);
-      if (bytes && PictureStore.hash(bytes) === kept.hash) { same.add(kept.path); continue; }
+      const hash = hashOf(kept.path);
+      if (hash && hash === kept.hash) { same.add(kept.path); continue; }
       const key = kept.path + " " + kept.w + "x" + kept.h;
       if (this.found.has(key)) this.found.get(key).then((bitmap) => bitmap.close(), () => {});
       this.found.delete(key);
@@ -84,10 +83,10 @@ window.TaveruPictureStore = class PictureStore {
   // A kept bitmap that would not decode: it is kept afresh with the others.
   forget(path, w, h) { this.index = this.index.filter((k) => !(k.path === path && k.w === w && k.h === h)); }
 
-  // Keeps `pictures` ([{ path, bytes, bitmap }]) for the next visit in place of what was
+  // Keeps `pictures` ([{ path, hash, bitmap }]) for the next visit in place of what was
   // kept, one PNG at a time while the page is idle; nothing when they are kept already.
   async keep(pictures) {
-    const wanted = pictures.map((p) => ({ path: p.path, hash: PictureStore.hash(p.bytes), w: p.bitmap.width, h: p.bitmap.height, bitmap: p.bitmap }));
+    const wanted = pictures.map((p) => ({ path: p.path, hash: p.hash, w: p.bitmap.width, h: p.bitmap.height, bitmap: p.bitmap }));
     const same = (a, b) => a.path === b.path && a.hash === b.hash && a.w === b.w && a.h === b.h;
     if (wanted.length === this.index.length && wanted.every((w) => this.index.some((k) => same(k, w)))) return;
     const cache = await caches.open(PictureStore.CACHE);
@@ -116,24 +115,12 @@ window.TaveruPictureStore = class PictureStore {
     c.getContext("2d").drawImage(bitmap, 0, 0);
     return c.convertToBlob({ type: "image/png" });
   }
+}
 
-  // A file's content hash: 53 bits of two multiplicative hashes, at once (the page's start
-  // cannot wait on the browser's asynchronous digests).
-  static hash(bytes) {
-    let h1 = 0xdeadbeef ^ bytes.length, h2 = 0x41c6ce57 ^ bytes.length;
-    for (let i = 0; i < bytes.length; i++) {
-      h1 = Math.imul(h1 ^ bytes[i], 2654435761);
-      h2 = Math.imul(h2 ^ bytes[i], 1597334677);
-    }
-    h1 = Math.imul(h1 ^ (h1 >>> 16), 2246822507) ^ Math.imul(h2 ^ (h2 >>> 13), 3266489909);
-    h2 = Math.imul(h2 ^ (h2 >>> 16), 2246822507) ^ Math.imul(h1 ^ (h1 >>> 13), 3266489909);
-    return (4294967296 * (2097151 & h2) + (h1 >>> 0)).toString(16);
-  }
-};
 // The worker's whole script: reads the kept bitmaps at `urls` from Cache Storage and decodes
 // them off the page's thread, each going back to the page on its own as { url, bitmap }, or
 // { url, error } when it is gone or will not decode.
-window.TaveruPictureStore.readKept = async function readKept(cacheName, urls) {
+PictureStore.readKept = async function readKept(cacheName, urls) {
   let cache = null;
   try { cache = await caches.open(cacheName); } catch (e) { /* answered below, one by one */ }
   await Promise.all(urls.map(async (url) => {
@@ -149,5 +136,5 @@ window.TaveruPictureStore.readKept = async function readKept(cacheName, urls) {
 };
 
 // Not "taveru-…": the service worker drops its own older caches by that prefix.
-window.TaveruPictureStore.CACHE = "taveru.pictures";
-window.TaveruPictureStore.INDEX = "taveru/pictures";
+PictureStore.CACHE = "taveru.pictures";
+PictureStore.INDEX = "taveru/pictures";

@@ -5,6 +5,8 @@
 // drawn ones. Activating one (a screen reader's double tap, Enter or Space) is a press and a
 // release at the drawn button's centre, through the game's own input, so the game cannot
 // tell it from a finger. The buttons take no pointer events: fingers reach the canvas.
+import { EVENT_PRESS, EVENT_RELEASE } from "./page_protocol.js";
+import { taveru } from "./calls.js";
 
 const LOG_KEPT = 40;  // lines kept in the log; older ones are read already
 
@@ -54,8 +56,8 @@ export function startReader({ onLine } = {}) {
   function press(b) {
     const x = b.x + b.w / 2, y = b.y + b.h / 2;
     taveru.audio.unlock();
-    taveru.input.push(0, x, y, 0);
-    taveru.input.later.push([1, x, y, 0]);  // released in the next frame, as a tap is
+    taveru.input.push(EVENT_PRESS, x, y, 0);
+    taveru.input.later.push([EVENT_RELEASE, x, y, 0]);  // released in the next frame, as a tap is
   }
 
   function element(key) {
