@@ -33,6 +33,7 @@
 #include "platform/headless/recording_audio.hpp"
 #include "platform/ini_file.hpp"
 #include "platform/player_choices.hpp"
+#include "platform/sdl/heap_settings.hpp"
 #include "platform/sdl/late_audio.hpp"
 #include "platform/sdl/screenshot.hpp"
 #include "platform/sdl/sdl_audio.hpp"
@@ -277,6 +278,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
   if (!o.headless && !o.check_content && !o.dump_content && !o.story_map) {
     skip_compose_table();  // before any other thread runs
     return_pictures_to_the_system();
+    share_one_heap();
     // SDL's video (on X11 a good part of a window's opening) starts on this thread while
     // the game's data loads on another: neither needs the other.
     std::thread loader([&s] { load_game_data(s.data); });

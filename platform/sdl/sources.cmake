@@ -4,8 +4,10 @@ set(TAVERU_PLATFORM_SDL_SOURCES
   engine/font_catalog.cpp
   engine/sprite_catalog.cpp
   platform/sdl/draw_list_renderer.cpp
+  platform/sdl/heap_settings.cpp
   platform/sdl/late_audio.cpp
   platform/sdl/picture_disk_cache.cpp
+  platform/sdl/picture_jobs.cpp
   platform/sdl/screenshot.cpp
   platform/sdl/sdl_audio.cpp
   platform/sdl/sdl_fonts.cpp
