@@ -46,7 +46,14 @@ SdlFonts::SdlFonts(const FontCatalog& catalog, std::size_t max_other_pixels)
   for (const FontDef& def : catalog.fonts) {
     Face f{def.name, def.file.string(), def.size, {}, nullptr};
     f.identity = f.name + '|' + f.file + '|' + std::to_string(f.size);
-    if (ttf_ready_) {
+    // Two names for one font at one size (the story text and the captions) share it: each
+    // opened font holds some 150 KiB of tables.
+    const auto same = std::find_if(faces_.begin(), faces_.end(),
+                                   [&](const Face& e) { return e.file == f.file && e.size == f.size && e.metrics; });
+    if (same != faces_.end()) {
+      f.metrics = same->metrics;
+      f.owns_metrics = false;
+    } else if (ttf_ready_) {
       f.metrics = open_font(f.file, static_cast<int>(std::lround(def.size * metrics_oversample)));
       if (!f.metrics) {
         std::fprintf(stderr, "FONTS: [%s] Failed to open font %s: %s\n", f.file.c_str(), f.name.c_str(),
@@ -61,7 +68,7 @@ SdlFonts::~SdlFonts() {
   lines_.clear();   // destroys every line's texture
   scaled_.clear();  // closes every font opened at a pixel size, before SDL_ttf stops
   for (Face& f : faces_) {
-    if (f.metrics) TTF_CloseFont(f.metrics);
+    if (f.metrics && f.owns_metrics) TTF_CloseFont(f.metrics);
   }
   if (ttf_ready_) TTF_Quit();
 }
@@ -107,7 +114,8 @@ bool SdlFonts::has_glyph(std::string_view font, char32_t code_point) {
 }
 
 TTF_Font* SdlFonts::scaled_font(Face& f, int pixel_size) {
-  const std::string key = f.name + '@' + std::to_string(pixel_size);
+  // Under the file, so two names for one font share what they open.
+  const std::string key = f.file + '@' + std::to_string(pixel_size);
   if (OwnedFont* open = scaled_.find(key)) return open->get();
   OwnedFont font(open_font(f.file, pixel_size));
   if (!font) return nullptr;

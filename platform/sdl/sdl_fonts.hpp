@@ -76,6 +76,7 @@ class SdlFonts final : public FontMetrics {
     double size = 16;             // layout units
     std::string identity;         // name, file and size
     TTF_Font* metrics = nullptr;  // opened at size * metrics_oversample; null when it failed
+    bool owns_metrics = true;     // false when an earlier face of the same file and size opened it
   };
   struct FontCloser {
     void operator()(TTF_Font* font) const { TTF_CloseFont(font); }
