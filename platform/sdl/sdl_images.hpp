@@ -32,7 +32,7 @@ class SdlImages {
   // screen (170 K pixels, 680 KiB), room for a few frames of a scene's animations; the title
   // makes some of its portraits' frames again as they come round (over 1600 frames through
   // the menus into episode 1, 167 pictures made, of 71 distinct). That costs little with the
-  // disk cache, and 2 MiB kept instead put the peak there 1.3 MiB higher.
+  // disk cache; the 2 MiB kept before held 1.3 MiB more in the scene after the title.
   static constexpr std::size_t default_max_pixels = 1024 * 680 / 4;
 
   // `catalog` says where each frame's file is and how big it is; it must outlive this.
