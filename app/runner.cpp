@@ -31,6 +31,7 @@
 #include "content/content_summary.hpp"
 #include "engine/ini_file.hpp"
 #include "platform/file_storage.hpp"
+#include "platform/sdl/heap_settings.hpp"
 #include "shell/scene_registry.hpp"
 
 namespace taveru::app {
@@ -160,6 +161,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
   if (!o.headless && !o.check_content && !o.dump_content && !o.story_map) {
     skip_compose_table();  // before any other thread runs
     return_pictures_to_the_system();
+    share_one_heap();
     // SDL's video (on X11 a good part of a window's opening) starts on this thread while
     // the game's data loads on another: neither needs the other.
     std::thread loader([&data] { load_game_data(data); });

@@ -358,6 +358,59 @@ TEST_F(PlatformSdl, TexturesOfScenesLeftMakeWayFirstAndAFrameKeepsEveryPictureIt
   }
 }
 
+TEST_F(PlatformSdl, TheTextureBudgetGrowsWithThePictures) {
+  const SpriteCatalog sprites = halves_and_ball(1);
+  BudgetedPainting p(sprites, 2000);  // room for one 40 x 40 picture besides a frame's own
+  ASSERT_NE(p.target.renderer, nullptr) << SDL_GetError();
+  const Viewport twice = fit_viewport(2048, 1360);  // each picture four times the pixels
+  for (const char* sprite : {"halves", "ball", "halves"}) {
+    DrawList list;
+    list.commands.push_back(SpriteCmd{sprite, 0, 200, 300});
+    p.painter.render(p.target.renderer, list, twice);
+  }
+  EXPECT_EQ(p.images.rasterised(), 2u) << "the halves stayed beside the ball, as they do at the layout's size";
+}
+
+// Text lines drawn onto a software target, with `max_other_pixels` of lines kept besides
+// those of the last frame.
+TEST_F(PlatformSdl, LinesOfTheLastFrameStayAndOthersOnlyWithinTheirBudget) {
+  struct Budget {
+    const char* what;
+    std::size_t max_other_pixels;
+    std::vector<std::size_t> made_after;  // one a frame below
+  };
+  const std::vector<std::vector<const char*>> frames = {
+      {"Halo", "semua"},
+      {"Halo", "semua"},        // the same frame again
+      {"semua", "Halo semua"},  // one of them stays, one is new
+      {"Halo"},                 // left out of the frame before
+      {"semua", "Halo semua"},  // drawn two frames back
+  };
+  const Budget budgets[] = {
+      {"no room besides the last frame", 0, {2, 2, 3, 4, 6}},
+      {"room for every line", std::size_t{1} << 30, {2, 2, 3, 3, 3}},
+  };
+  const SpriteCatalog no_sprites;
+  const Viewport v = fit_viewport(1024, 680);
+  for (const Budget& b : budgets) {
+    SurfaceTarget target;
+    ASSERT_NE(target.renderer, nullptr) << SDL_GetError();
+    Violations errors;
+    SdlFonts fonts(load_font_catalog(assets, errors), b.max_other_pixels);
+    SdlImages images(no_sprites);
+    DrawListRenderer painter(fonts, images);
+    for (std::size_t f = 0; f < frames.size(); ++f) {
+      TextCmd text{"font_agency_16", colors::white, {}};
+      double y = 100;
+      for (const char* line : frames[f]) text.lines.push_back({line, 400, y += 40, 0});
+      DrawList list;
+      list.commands.push_back(text);
+      painter.render(target.renderer, list, v);
+      EXPECT_EQ(fonts.lines_made(), b.made_after[f]) << b.what << ", frame " << f + 1;
+    }
+  }
+}
+
 TEST_F(PlatformSdl, GameFontsMeasureRealTextAndHaveTheEllipsis) {
   Violations problems;
   const FontCatalog catalog = load_font_catalog(assets, problems);

@@ -55,6 +55,7 @@ void DrawListRenderer::render(SDL_Renderer* renderer, const DrawList& list, cons
 
   // Pictures not yet at hand are rasterised together before anything is drawn.
   images_.prepare(renderer, list, v.scale);
+  fonts_.start_frame(renderer);
 
   // Commands may reach past the layout; the clip keeps the bars black.
   SDL_RenderSetClipRect(renderer, &area);

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "engine/audio.hpp"
+#include "platform/sdl/mixer_library.hpp"
 
 namespace taveru {
 
@@ -23,8 +24,9 @@ class SdlAudio final : public Audio {
                                                                   "sound_terbuka_cerita"};
 
   // Opens the audio device and loads the sounds from `sounds_dir`. Returns nullptr when
-  // there is no device (or it is busy), with the one line that says so in `why`; a missing
-  // file only silences that sound (one line on stderr). Safe on any one thread at a time.
+  // there is no device (or it is busy) or no SDL_mixer, with the one line that says so in
+  // `why`; a missing file only silences that sound (one line on stderr). SDL_mixer is
+  // loaded only once a device has opened. Safe on any one thread at a time.
   static std::unique_ptr<SdlAudio> open(const std::filesystem::path& sounds_dir, std::string& why);
   ~SdlAudio() override;
   SdlAudio(const SdlAudio&) = delete;
@@ -37,9 +39,10 @@ class SdlAudio final : public Audio {
   void stop_all() override;
 
  private:
-  SdlAudio() = default;
+  explicit SdlAudio(const MixerLibrary& mix) : mix_(mix) {}
   Mix_Chunk* chunk(std::string_view sound);
 
+  const MixerLibrary& mix_;
   std::array<Mix_Chunk*, sound_names.size()> chunks_{};  // null for a sound that failed to load
   std::set<std::string, std::less<>> reported_;          // unknown names already logged
 };

@@ -18,12 +18,8 @@ namespace {
 constexpr int metrics_oversample = 4;
 // Fonts opened at window pixel sizes; a resize opens new ones, so keep only a few.
 constexpr std::size_t max_scaled_fonts = 16;
-// Line textures kept per renderer: a typewriter reveal makes a new line every frame.
+// Line textures kept per renderer at most, however light: a frame draws a few dozen.
 constexpr std::size_t max_cached_lines = 512;
-// The pixels of those lines (4 MiB): several full screens of text at the layout's own size,
-// so every line of a frame stays, while the typed lines, each drawn once, do not pile up
-// to tens of MiB over a scene.
-constexpr std::size_t max_cached_pixels = 1u << 20;
 
 // Fallback measures for a font that could not be opened.
 constexpr double fallback_advance = 0.5;  // of the size, per code point
@@ -42,14 +38,22 @@ TTF_Font* open_font(const std::string& file, int pixel_size) {
 
 }  // namespace
 
-SdlFonts::SdlFonts(const FontCatalog& catalog) : scaled_(max_scaled_fonts) {
+SdlFonts::SdlFonts(const FontCatalog& catalog, std::size_t max_other_pixels)
+    : scaled_(max_scaled_fonts), max_other_pixels_(max_other_pixels) {
   // TTF_Init counts its callers, so each SdlFonts owns one reference.
   ttf_ready_ = TTF_Init() == 0;
   if (!ttf_ready_) std::fprintf(stderr, "FONTS: SDL_ttf failed to start (%s); text is not drawn\n", TTF_GetError());
   for (const FontDef& def : catalog.fonts) {
     Face f{def.name, def.file.string(), def.size, {}, nullptr};
     f.identity = f.name + '|' + f.file + '|' + std::to_string(f.size);
-    if (ttf_ready_) {
+    // Two names for one font at one size (the story text and the captions) share it: each
+    // opened font holds some 150 KiB of tables.
+    const auto same = std::find_if(faces_.begin(), faces_.end(),
+                                   [&](const Face& e) { return e.file == f.file && e.size == f.size && e.metrics; });
+    if (same != faces_.end()) {
+      f.metrics = same->metrics;
+      f.owns_metrics = false;
+    } else if (ttf_ready_) {
       f.metrics = open_font(f.file, static_cast<int>(std::lround(def.size * metrics_oversample)));
       if (!f.metrics) {
         std::fprintf(stderr, "FONTS: [%s] Failed to open font %s: %s\n", f.file.c_str(), f.name.c_str(),
@@ -64,7 +68,7 @@ SdlFonts::~SdlFonts() {
   lines_.clear();   // destroys every line's texture
   scaled_.clear();  // closes every font opened at a pixel size, before SDL_ttf stops
   for (Face& f : faces_) {
-    if (f.metrics) TTF_CloseFont(f.metrics);
+    if (f.metrics && f.owns_metrics) TTF_CloseFont(f.metrics);
   }
   if (ttf_ready_) TTF_Quit();
 }
@@ -110,7 +114,8 @@ bool SdlFonts::has_glyph(std::string_view font, char32_t code_point) {
 }
 
 TTF_Font* SdlFonts::scaled_font(Face& f, int pixel_size) {
-  const std::string key = f.name + '@' + std::to_string(pixel_size);
+  // Under the file, so two names for one font share what they open.
+  const std::string key = f.file + '@' + std::to_string(pixel_size);
   if (OwnedFont* open = scaled_.find(key)) return open->get();
   OwnedFont font(open_font(f.file, pixel_size));
   if (!font) return nullptr;
@@ -136,8 +141,11 @@ SdlFonts::Line SdlFonts::line(SDL_Renderer* renderer, std::string_view font, dou
   key += {static_cast<char>(color.r), static_cast<char>(color.g), static_cast<char>(color.b)};
   key += text;
 
-  LineCache& cache = cache_of(renderer);
-  if (const CachedLine* hit = cache.find(key)) return {hit->texture.get(), hit->width, hit->height};
+  RendererLines& lines = lines_of(renderer);
+  if (CachedLine* hit = lines.cache.find(key)) {
+    count_drawn(lines, *hit);
+    return {hit->texture.get(), hit->width, hit->height};
+  }
 
   TTF_Font* ttf = scaled_font(*f, pixel_size);
   if (!ttf) return {};
@@ -147,16 +155,34 @@ SdlFonts::Line SdlFonts::line(SDL_Renderer* renderer, std::string_view font, dou
   CachedLine made{OwnedTexture(SDL_CreateTextureFromSurface(renderer, surface)), surface->w, surface->h};
   SDL_FreeSurface(surface);
   if (!made.texture) return {};
+  ++lines_made_;
   SDL_SetTextureBlendMode(made.texture.get(), SDL_BLENDMODE_BLEND);
 
   // The newest line always stays, however large: it is about to be drawn.
   const std::size_t pixels = static_cast<std::size_t>(made.width) * static_cast<std::size_t>(made.height);
-  const CachedLine& kept = cache.insert(key, std::move(made), pixels);
+  CachedLine& kept = lines.cache.insert(key, std::move(made), pixels);
+  count_drawn(lines, kept);
   return {kept.texture.get(), kept.width, kept.height};
 }
 
-SdlFonts::LineCache& SdlFonts::cache_of(SDL_Renderer* renderer) {
-  return lines_.try_emplace(renderer, max_cached_lines, max_cached_pixels).first->second;
+void SdlFonts::count_drawn(RendererLines& lines, CachedLine& line) {
+  if (line.drawn_in == lines.frame) return;  // a line drawn twice in a frame weighs once
+  line.drawn_in = lines.frame;
+  ++lines.drawn;
+  lines.drawn_pixels += static_cast<std::size_t>(line.width) * static_cast<std::size_t>(line.height);
+}
+
+void SdlFonts::start_frame(SDL_Renderer* renderer) {
+  RendererLines& lines = lines_of(renderer);
+  // The frame before's lines are the most recently used ones, so they are never dropped.
+  lines.cache.trim_to(lines.drawn_pixels + max_other_pixels_, lines.drawn);
+  ++lines.frame;
+  lines.drawn = 0;
+  lines.drawn_pixels = 0;
+}
+
+SdlFonts::RendererLines& SdlFonts::lines_of(SDL_Renderer* renderer) {
+  return lines_.try_emplace(renderer, max_cached_lines).first->second;
 }
 
 void SdlFonts::forget_renderer(SDL_Renderer* renderer) { lines_.erase(renderer); }

@@ -30,9 +30,17 @@ class SdlFonts final : public FontMetrics {
     int width = 0, height = 0;
   };
 
+  // Lines kept besides those the last frame drew: 64 K pixels (256 KiB), a few lines that
+  // come and go. A typewriter makes a new line every frame and never draws the old one
+  // again, so a larger store only fills with lines no frame will ask for; with 1 M pixels
+  // the line textures took 4 MiB of the peak through the menus into an episode.
+  static constexpr std::size_t default_max_other_pixels = std::size_t{64} << 10;
+
   // Opens every font of `catalog`. A font that fails to open logs one line naming its file
   // and is measured by a fallback rule (half its size per code point); it draws nothing.
-  explicit SdlFonts(const FontCatalog& catalog);
+  // Each renderer keeps the lines of the frame it drew last, whatever they weigh, and at
+  // most `max_other_pixels` pixels of others, those drawn longest ago going first.
+  explicit SdlFonts(const FontCatalog& catalog, std::size_t max_other_pixels = default_max_other_pixels);
   ~SdlFonts() override;
   SdlFonts(const SdlFonts&) = delete;
   SdlFonts& operator=(const SdlFonts&) = delete;
@@ -51,6 +59,13 @@ class SdlFonts final : public FontMetrics {
   // opaque in `color`'s red, green and blue; apply the alpha with SDL_SetTextureAlphaMod.
   Line line(SDL_Renderer* renderer, std::string_view font, double scale, Color color, std::string_view text);
 
+  // A new frame begins on `renderer`: the lines of the frame before stay, and of the others
+  // only the most recently drawn, within the budget.
+  void start_frame(SDL_Renderer* renderer);
+
+  // How many line textures were made so far (tests read it).
+  std::size_t lines_made() const { return lines_made_; }
+
   // Destroys every texture made for `renderer`. Call it before destroying the renderer.
   void forget_renderer(SDL_Renderer* renderer);
 
@@ -61,6 +76,7 @@ class SdlFonts final : public FontMetrics {
     double size = 16;             // layout units
     std::string identity;         // name, file and size
     TTF_Font* metrics = nullptr;  // opened at size * metrics_oversample; null when it failed
+    bool owns_metrics = true;     // false when an earlier face of the same file and size opened it
   };
   struct FontCloser {
     void operator()(TTF_Font* font) const { TTF_CloseFont(font); }
@@ -69,19 +85,30 @@ class SdlFonts final : public FontMetrics {
   struct CachedLine {
     OwnedTexture texture;
     int width = 0, height = 0;
+    std::size_t drawn_in = 0;  // the renderer's frame that drew it last
   };
-  // One renderer's lines under their font, pixel size, colour and text; bounded by count
-  // and pixels.
-  using LineCache = BoundedCache<CachedLine>;
+  // One renderer's lines under their font, pixel size, colour and text, bounded by count;
+  // start_frame() keeps their pixels within the budget. What the frame under way has drawn
+  // so far is counted, since those lines are the most recently used ones.
+  struct RendererLines {
+    explicit RendererLines(std::size_t max_lines) : cache(max_lines) {}
+    BoundedCache<CachedLine> cache;
+    std::size_t frame = 1;
+    std::size_t drawn = 0;         // lines of this frame
+    std::size_t drawn_pixels = 0;  // and their weight
+  };
 
   Face* face(std::string_view font);
   TTF_Font* scaled_font(Face& face, int pixel_size);
-  LineCache& cache_of(SDL_Renderer* renderer);
+  RendererLines& lines_of(SDL_Renderer* renderer);
+  static void count_drawn(RendererLines& lines, CachedLine& line);
 
   bool ttf_ready_ = false;
   std::vector<Face> faces_;
   BoundedCache<OwnedFont> scaled_;  // fonts opened at a pixel size, under name@size
-  std::unordered_map<SDL_Renderer*, LineCache> lines_;
+  std::size_t max_other_pixels_;
+  std::size_t lines_made_ = 0;
+  std::unordered_map<SDL_Renderer*, RendererLines> lines_;
   std::string line_key_;                         // the line being looked up
   std::set<std::string, std::less<>> reported_;  // unknown font names already logged
 };

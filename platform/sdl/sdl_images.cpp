@@ -11,6 +11,8 @@
 #include <functional>
 #include <variant>
 
+#include "platform/sdl/heap_settings.hpp"
+#include "platform/sdl/picture_jobs.hpp"
 #include "platform/sdl/sdl_regular_file.hpp"
 
 namespace taveru {
@@ -20,11 +22,8 @@ namespace {
 // More threads than this gain nothing: a scene has a handful of large pictures.
 constexpr unsigned max_raster_threads = 8;
 
-// The body of an SDL thread that runs a std::function.
-int run_task(void* task) {
-  (*static_cast<std::function<void()>*>(task))();
-  return 0;
-}
+// The layout's own size in pixels, 1024 x 680: one screen at scale 1.
+constexpr double layout_pixels = 1024.0 * 680.0;
 
 // Frame numbers past the last wrap round, both ways. `sprite` has at least one frame.
 int wrapped_frame(const SpriteDef& sprite, int frame) {
@@ -158,27 +157,24 @@ SdlImages::RendererCache& SdlImages::cache_of(SDL_Renderer* renderer) {
 }
 
 void SdlImages::rasterise_all(const std::vector<Wanted>& pictures, std::vector<Raster>& done,
-                              const PictureDiskCache* disk) {
+                              const PictureDiskCache* disk, const std::function<void(std::size_t)>& take,
+                              std::size_t max_waiting) {
   done.assign(pictures.size(), Raster{});
   // The largest pictures start first: a scene waits for its slowest one, so that one must
   // not start last (the title's background takes longer than all its other pictures).
   std::vector<std::size_t> order(pictures.size());
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-  const auto area = [&](std::size_t i) { return static_cast<long long>(pictures[i].width) * pictures[i].height; };
-  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return area(a) > area(b); });
-  std::atomic<std::size_t> next{0};
-  const auto work = [&] {
-    for (std::size_t n; (n = next.fetch_add(1)) < order.size();) done[order[n]] = rasterise(pictures[order[n]], disk);
+  const auto area = [&](std::size_t i) {
+    return static_cast<std::size_t>(pictures[i].width) * static_cast<std::size_t>(pictures[i].height);
   };
-  const unsigned threads = std::min({static_cast<unsigned>(pictures.size()),
-                                     static_cast<unsigned>(std::max(1, SDL_GetCPUCount())), max_raster_threads});
-  std::function<void()> task = work;
-  std::vector<SDL_Thread*> helpers;
-  for (unsigned t = 1; t < threads; ++t) {
-    if (SDL_Thread* helper = SDL_CreateThread(run_task, "rasterise", &task)) helpers.push_back(helper);
-  }
-  work();  // with no helper at all, this thread does every picture
-  for (SDL_Thread* helper : helpers) SDL_WaitThread(helper, nullptr);
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return area(a) > area(b); });
+  PictureJobs jobs;
+  jobs.count = order.size();
+  jobs.weight = [&](std::size_t n) { return area(order[n]); };
+  jobs.make = [&](std::size_t n) { done[order[n]] = rasterise(pictures[order[n]], disk); };
+  if (take) jobs.take = [&](std::size_t n) { take(order[n]); };
+  jobs.max_waiting = max_waiting;
+  run_picture_jobs(jobs, std::min(static_cast<unsigned>(std::max(1, SDL_GetCPUCount())), max_raster_threads));
 }
 
 void SdlImages::prefetch(const std::vector<std::pair<std::string, int>>& frames, double scale) {
@@ -240,24 +236,33 @@ void SdlImages::prepare(SDL_Renderer* renderer, const DrawList& list, double sca
   std::vector<Wanted> jobs = not_yet_made(cache, list, scale);
   std::vector<Raster> done = claim_prefetched(jobs);
   if (jobs.empty()) return;
-  make_room(cache, list, scale);
+  if (make_room(cache, list, scale)) return_free_heap_pages();
 
-  // What the prefetch brought is kept; the rest is rasterised now.
+  // Textures belong to the renderer's thread: they are made here, each as soon as its
+  // picture is at hand, which frees the picture, so a scene's new pictures never all wait
+  // as pictures and as textures at once. What the prefetch brought goes first.
+  std::vector<OwnedTexture> made(jobs.size());
   std::vector<Wanted> missing;
   std::vector<std::size_t> where;
   for (std::size_t i = 0; i < jobs.size(); ++i) {
-    if (done[i].surface) continue;
-    missing.push_back(jobs[i]);
-    where.push_back(i);
+    if (done[i].surface) {
+      made[i] = make_texture(renderer, jobs[i], done[i]);
+    } else {
+      missing.push_back(jobs[i]);
+      where.push_back(i);
+    }
   }
   std::vector<Raster> fresh;
-  if (!missing.empty()) rasterise_all(missing, fresh, disk_.get());
-  for (std::size_t m = 0; m < missing.size(); ++m) done[where[m]] = fresh[m];
-  // Textures belong to the renderer's thread: they are made here, in draw-list order.
-  for (std::size_t i = 0; i < jobs.size(); ++i) store(cache, jobs[i], make_texture(renderer, jobs[i], done[i]));
+  const auto take = [&](std::size_t m) { made[where[m]] = make_texture(renderer, missing[m], fresh[m]); };
+  // About one screen of pictures waits at most; a full-screen background still starts
+  // beside the small ones.
+  const double screen = layout_pixels * scale * scale;
+  if (!missing.empty()) rasterise_all(missing, fresh, disk_.get(), take, static_cast<std::size_t>(screen));
+  // Stored in draw-list order, whichever picture came first.
+  for (std::size_t i = 0; i < jobs.size(); ++i) store(cache, jobs[i], std::move(made[i]));
 }
 
-void SdlImages::make_room(RendererCache& cache, const DrawList& list, double scale) {
+bool SdlImages::make_room(RendererCache& cache, const DrawList& list, double scale) {
   // What the list draws and is at hand becomes the newest, so only pictures this frame does
   // not draw, those of scenes left first, make way.
   std::vector<std::string> at_hand;
@@ -271,7 +276,10 @@ void SdlImages::make_room(RendererCache& cache, const DrawList& list, double sca
     at_hand.push_back(probe_.key);
     if (*texture) drawn_pixels += static_cast<std::size_t>(probe_.width) * probe_.height;  // as store() weighs
   }
-  cache.trim_to(drawn_pixels + max_pixels_, at_hand.size());
+  const auto budget = static_cast<std::size_t>(static_cast<double>(max_pixels_) * scale * scale);
+  const std::size_t before = cache.size();
+  cache.trim_to(drawn_pixels + budget, at_hand.size());
+  return cache.size() < before;
 }
 
 SDL_Texture* SdlImages::frame(SDL_Renderer* renderer, const SpriteDef& sprite, int frame, double scale) {

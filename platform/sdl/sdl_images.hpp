@@ -28,17 +28,17 @@ namespace taveru {
 
 class SdlImages {
  public:
-  // Pictures kept besides those a frame draws: 2 MiB, room for the other frames of a scene's
-  // animations and a little of the scene before. Going further back costs little when the
-  // disk cache has the pictures. Peak memory through the menus into episode 1, against the
-  // episode entered directly: 1.38 times with 2 M pixels, 1.25 with 1 M, 1.18 with 512 K,
-  // 1.13 with 256 K at the cost of making animation frames again more often (167 pictures
-  // made in that run against 119, of 62 distinct; 71 with 1 M).
-  static constexpr std::size_t default_max_pixels = std::size_t{512} << 10;
+  // Pictures kept besides those a frame draws, at the layout's own size: a quarter of the
+  // screen (170 K pixels, 680 KiB), room for a few frames of a scene's animations; the title
+  // makes some of its portraits' frames again as they come round (over 1600 frames through
+  // the menus into episode 1, 167 pictures made, of 71 distinct). That costs little with the
+  // disk cache; the 2 MiB kept before held 1.3 MiB more in the scene after the title.
+  static constexpr std::size_t default_max_pixels = 1024 * 680 / 4;
 
   // `catalog` says where each frame's file is and how big it is; it must outlive this.
   // Each renderer keeps the textures of the frame being drawn, whatever they weigh, and at
-  // most `max_pixels` pixels of others; when new pictures come, those drawn longest ago
+  // most `max_pixels` pixels of others at the layout's own size, more in a larger window
+  // (as much more as the pictures are); when new pictures come, those drawn longest ago
   // (so those of scenes left, in the order they were left) make way first. It keeps every
   // size in use, so resizing back costs nothing.
   explicit SdlImages(const SpriteCatalog& catalog, std::size_t max_pixels = default_max_pixels);
@@ -111,11 +111,15 @@ class SdlImages {
   // Before the new pictures of `list` are rasterised: drops the pictures drawn longest ago,
   // never one `list` draws, until those `list` does not draw weigh at most the budget, so
   // that the textures of scenes left are gone before the new scene's weigh on memory.
-  void make_room(RendererCache& cache, const DrawList& list, double scale);
+  // True when it dropped any.
+  bool make_room(RendererCache& cache, const DrawList& list, double scale);
   // Rasterises every picture of `pictures` into `done`, side by side on several threads,
-  // the largest first; `disk`, when there is one, is read first and written after.
+  // the largest first; `disk`, when there is one, is read first and written after. With
+  // `take`, each picture is handed to it on this thread as soon as it is made, and another
+  // starts only while those not yet taken leave room under `max_waiting` pixels.
   static void rasterise_all(const std::vector<Wanted>& pictures, std::vector<Raster>& done,
-                            const PictureDiskCache* disk);
+                            const PictureDiskCache* disk, const std::function<void(std::size_t)>& take = {},
+                            std::size_t max_waiting = RendererCache::unbounded);
   // Waits for the prefetch, if any, and hands over the pictures `wanted` asks for (taking
   // them out of it); the rest are thrown away.
   std::vector<Raster> claim_prefetched(std::vector<Wanted>& wanted_pictures);
