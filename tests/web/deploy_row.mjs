@@ -120,7 +120,9 @@ async function deploy(kit, session, link, dir) {
   while (running !== version && starts < 2) {
     running = await startAgain(kit, session);
     starts++;
-    if (running !== version) await untilCachedBuilds(session.page, [version]);
+    // A wait, not a stopwatch: a loaded machine can take well over the usual second to
+    // fetch and check a whole build, and the next start must come after it.
+    if (running !== version) await untilCachedBuilds(session.page, [version], 60000);
   }
   return { version, starts, running };
 }
