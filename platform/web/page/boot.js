@@ -1,6 +1,6 @@
 // The page around the game: loads the build, then answers the game's calls (window.taveru)
 // for drawing, pictures, fonts, input, sound, storage and links. The game itself is C++.
-import { build, fetchBuildFile, fetchBuildResponse, packed, report } from "./build_files.js";
+import { build, compileProgram, fetchBuildFile, packed, report } from "./build_files.js";
 import { fonts } from "./fonts.js";
 import { pictures } from "./pictures.js";
 import "./calls.js";
@@ -10,8 +10,7 @@ import "./comforts.js";
 // --- start: everything fetched side by side ------------------------------------------
 // The program compiles while it downloads; the asset pack (sprites, layouts, settings and
 // texts) and the fonts go into the game's file system before main() runs.
-const program = fetchBuildResponse("taveru.wasm").then((r) =>
-  WebAssembly.compileStreaming(new Response(r.body, { headers: { "Content-Type": "application/wasm" } })));
+const program = compileProgram("taveru.wasm");
 // The bitmaps kept from the last visit decode while the files download.
 if (pictures.store) pictures.store.open();
 // The pack's files by path, as soon as it is here; the start scene's pictures are read
