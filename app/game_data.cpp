@@ -40,12 +40,13 @@ namespace {
 bool is_start_scene(std::string_view scene) { return scene == start_scene; }
 bool is_other_scene(std::string_view scene) { return scene != start_scene; }
 
-// Settings, fonts, sprites, object types and the layouts `wanted` answers true for.
-void load_assets(GameData& data, const std::function<bool(std::string_view)>& wanted) {
+// Settings, fonts, sprites (found by `load_sprites`), object types and the layouts `wanted`
+// answers true for.
+void load_assets(GameData& data, const SpriteLoader& load_sprites, const std::function<bool(std::string_view)>& wanted) {
   const auto assets = assets_dir();
   data.settings = load_settings(assets / "settings.ini", data.errors);
   data.fonts = load_font_catalog(assets, data.errors);
-  data.sprites.load(assets / "sprites", data.errors);
+  load_sprites(data.sprites, assets / "sprites", data.errors);
   register_game_types(data.objects);
   declare_scenes(data.scenes);
   data.scenes.load_layouts(assets / "scenes", data.objects, data.errors, wanted);
@@ -53,12 +54,18 @@ void load_assets(GameData& data, const std::function<bool(std::string_view)>& wa
 
 }  // namespace
 
+void scan_sprites(SpriteCatalog& catalog, const std::filesystem::path& sprites_dir, Violations& problems) {
+  catalog.load(sprites_dir, problems);
+}
+
 void load_game_data(GameData& data) {
-  load_assets(data, {});
+  load_assets(data, scan_sprites, {});
   load_texts(content_dir(), data.content, data.bonus);
 }
 
-void load_start_data(GameData& data) { load_assets(data, is_start_scene); }
+void load_start_data(GameData& data, const SpriteLoader& load_sprites) {
+  load_assets(data, load_sprites, is_start_scene);
+}
 
 std::size_t load_rest_of_data(GameData& data, std::ostream& err) {
   const std::size_t known = data.errors.size();

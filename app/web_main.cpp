@@ -10,6 +10,7 @@
 #include "app/game_data.hpp"
 #include "app/page_backend.hpp"
 #include "app/session.hpp"
+#include "platform/web/web_pack.hpp"
 
 namespace taveru::app {
 
@@ -82,7 +83,7 @@ int main() {
   auto data = std::make_unique<app::GameData>();
   // The texts and the other scenes are read once the title is on the screen; a text that
   // breaks a rule is then a console line and the game plays on without it.
-  app::load_start_data(*data);
+  app::load_start_data(*data, web::load_packed_sprites);
   for (const auto& e : data->errors) std::fprintf(stderr, "ASSETS: %s\n", e.to_string().c_str());
   auto backend = std::make_unique<app::PageBackend>(*data);
   app::the_backend = backend.get();

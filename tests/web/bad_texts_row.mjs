@@ -11,8 +11,10 @@ import path from "node:path";
 // assets and page, the texts copied with that one change.
 function buildWithBadEpisode(repo, work) {
   const root = path.join(work, "root");
-  cpSync(path.join(repo, "content"), path.join(root, "content"), { recursive: true });
-  for (const shared of ["assets", "platform"]) symlinkSync(path.join(repo, shared), path.join(root, shared));
+  // The assets are copied, not linked: the program that lists the start scene's pictures
+  // reads the tree through a file system that does not follow links.
+  for (const copied of ["content", "assets"]) cpSync(path.join(repo, copied), path.join(root, copied), { recursive: true });
+  symlinkSync(path.join(repo, "platform"), path.join(root, "platform"));
   const episode = path.join(root, "content", "episodes", "ep01.toml");
   writeFileSync(episode, "stray = 1\n" + readFileSync(episode, "utf8"));
   const out = path.join(work, "site");

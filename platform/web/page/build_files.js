@@ -42,6 +42,9 @@ export async function compileProgram(name) {
   return WebAssembly.compileStreaming(new Response(checkedResponse(got).body, { headers: { "Content-Type": "application/wasm" } }));
 }
 
-// The pack's files by path, as soon as it is here (boot.js fills it, then empties it once
-// every file stands in the game's file system).
+// The pack's files by path, as soon as it is here (boot.js fills it). Its pictures and the
+// sheets' index are read from here alone; the other files stand in the game's file system
+// too, on the same bytes.
 export const packed = new Map();
+// The pack as the program reads it (taveru.pack): the paths it holds and a file's bytes.
+export const pack = { paths: () => [...packed.keys()], file: (path) => packed.get(path) };
