@@ -42,7 +42,8 @@ bool is_other_scene(std::string_view scene) { return scene != start_scene; }
 
 // Settings, fonts, sprites (found by `load_sprites`), object types and the layouts `wanted`
 // answers true for.
-void load_assets(GameData& data, const SpriteLoader& load_sprites, const std::function<bool(std::string_view)>& wanted) {
+void load_assets(GameData& data, const SpriteLoader& load_sprites,
+                 const std::function<bool(std::string_view)>& wanted) {
   const auto assets = assets_dir();
   data.settings = load_settings(assets / "settings.ini", data.errors);
   data.fonts = load_font_catalog(assets, data.errors);
