@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <functional>
+#include <string_view>
 
 #include "app/game_types.hpp"
 #include "shell/message_box_look.hpp"
@@ -33,15 +35,47 @@ std::filesystem::path locate(const char* env, const char* name, const char* sour
 std::filesystem::path assets_dir() { return locate("TAVERU_ASSETS", "assets", TAVERU_SOURCE_ASSETS); }
 std::filesystem::path content_dir() { return locate("TAVERU_CONTENT", "content", TAVERU_SOURCE_CONTENT); }
 
-void load_game_data(GameData& data) {
+namespace {
+
+bool is_start_scene(std::string_view scene) { return scene == start_scene; }
+bool is_other_scene(std::string_view scene) { return scene != start_scene; }
+
+// Settings, fonts, sprites (found by `load_sprites`), object types and the layouts `wanted`
+// answers true for.
+void load_assets(GameData& data, const SpriteLoader& load_sprites,
+                 const std::function<bool(std::string_view)>& wanted) {
   const auto assets = assets_dir();
   data.settings = load_settings(assets / "settings.ini", data.errors);
   data.fonts = load_font_catalog(assets, data.errors);
-  data.sprites.load(assets / "sprites", data.errors);
+  load_sprites(data.sprites, assets / "sprites", data.errors);
   register_game_types(data.objects);
   declare_scenes(data.scenes);
-  data.scenes.load_layouts(assets / "scenes", data.objects, data.errors);
+  data.scenes.load_layouts(assets / "scenes", data.objects, data.errors, wanted);
+}
+
+}  // namespace
+
+void scan_sprites(SpriteCatalog& catalog, const std::filesystem::path& sprites_dir, Violations& problems) {
+  catalog.load(sprites_dir, problems);
+}
+
+void load_game_data(GameData& data) {
+  load_assets(data, scan_sprites, {});
   load_texts(content_dir(), data.content, data.bonus);
+}
+
+void load_start_data(GameData& data, const SpriteLoader& load_sprites) {
+  load_assets(data, load_sprites, is_start_scene);
+}
+
+std::size_t load_rest_of_data(GameData& data, std::ostream& err) {
+  const std::size_t known = data.errors.size();
+  data.scenes.load_layouts(assets_dir() / "scenes", data.objects, data.errors, is_other_scene);
+  for (std::size_t i = known; i < data.errors.size(); ++i) err << "ASSETS: " << data.errors[i].to_string() << '\n';
+  load_texts(content_dir(), data.content, data.bonus);
+  const std::size_t broken = print_text_violations(data, err);
+  if (broken > 0) err << "taveru: the game's texts break their rules; run taveru --check-content\n";
+  return broken;
 }
 
 void load_texts(const std::filesystem::path& dir, content::LoadResult& story, content::BonusLoadResult& bonus) {

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -41,6 +42,19 @@ std::filesystem::path content_dir();
 
 // Loads all game data. Problems are collected, never thrown.
 void load_game_data(GameData& data);
+
+// How the sprites are found: the desktop scans assets/sprites (scan_sprites), the page
+// lists its pack.
+using SpriteLoader =
+    std::function<void(SpriteCatalog& catalog, const std::filesystem::path& sprites_dir, Violations& problems)>;
+void scan_sprites(SpriteCatalog& catalog, const std::filesystem::path& sprites_dir, Violations& problems);
+// What the start scene needs, for a start that shows its first frame sooner: all of
+// load_game_data but the other scenes' layouts and the texts (the title shows none).
+void load_start_data(GameData& data, const SpriteLoader& load_sprites = scan_sprites);
+// What load_start_data left out: the other layouts and the texts, checked. Each new asset
+// problem and each rule the texts break is written to `err` (the texts' with a last line
+// that names the check to run); answers how many rules the texts break.
+std::size_t load_rest_of_data(GameData& data, std::ostream& err);
 
 // Loads and checks the story texts (episodes/) and the bonus games' (bonus/) under `dir`.
 void load_texts(const std::filesystem::path& dir, content::LoadResult& story, content::BonusLoadResult& bonus);

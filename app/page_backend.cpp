@@ -1,6 +1,9 @@
 // The page's half of a session.
 #include "app/page_backend.hpp"
 
+#include <emscripten.h>
+
+#include <ostream>
 #include <string>
 
 #include "mirror/description_json.hpp"
@@ -10,8 +13,9 @@
 
 namespace taveru::app {
 
-PageBackend::PageBackend(const GameData& data)
-    : fonts_(std::make_unique<web::WebFonts>(data.fonts)),
+PageBackend::PageBackend(GameData& data)
+    : data_(data),
+      fonts_(std::make_unique<web::WebFonts>(data.fonts)),
       canvas_(std::make_unique<web::WebCanvas>(data.sprites, *fonts_)),
       storage_(std::string("taveru/") + progress_file_name) {}
 
@@ -37,6 +41,20 @@ bool PageBackend::save_screenshot(const DrawList&, const std::filesystem::path&,
 }
 
 void PageBackend::game_ended() { web::game_ended(); }
+
+// The first frame is drawn by now, but the browser shows it only once this animation frame
+// returns: the rest of the data is read in a task of its own after that, so its cost (the
+// texts' checks most of all) comes after the first frame instead of before it.
+void PageBackend::frame_shown(Game&, std::ostream& err) {
+  if (rest_err_ != nullptr) return;
+  rest_err_ = &err;
+  emscripten_async_call(load_rest, this, 0);
+}
+
+void PageBackend::load_rest(void* self) {
+  auto& backend = *static_cast<PageBackend*>(self);
+  load_rest_of_data(backend.data_, *backend.rest_err_);
+}
 
 double PageBackend::frame_cost_ms(bool reset) {
   const double average = cost_frames_ > 0 ? frame_cost_ms_ / cost_frames_ : 0;

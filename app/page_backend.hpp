@@ -16,8 +16,9 @@ namespace taveru::app {
 
 class PageBackend final : public Backend {
  public:
-  // A backend over `data`, which must outlive it.
-  explicit PageBackend(const GameData& data);
+  // A backend over `data`, which must outlive it. `data` holds what load_start_data reads;
+  // the rest is read once the first frame is on the screen.
+  explicit PageBackend(GameData& data);
 
   BackendKind kind() const override { return {.paced = true, .phone_page = true}; }
   PlatformServices services() override { return {fonts_.get(), &audio_, &links_, &storage_}; }
@@ -28,6 +29,7 @@ class PageBackend final : public Backend {
   int pictures_pending() override;
   bool save_screenshot(const DrawList&, const std::filesystem::path&, std::string& why) override;
   void game_ended() override;
+  void frame_shown(Game& game, std::ostream& err) override;
 
   web::WebCanvas& canvas() { return *canvas_; }
   const web::WebReader& reader() const { return reader_; }
@@ -35,6 +37,10 @@ class PageBackend final : public Backend {
   double frame_cost_ms(bool reset);
 
  private:
+  static void load_rest(void* self);
+
+  GameData& data_;
+  std::ostream* rest_err_ = nullptr;  // where load_rest reports; set once it is armed
   std::unique_ptr<web::WebFonts> fonts_;
   std::unique_ptr<web::WebCanvas> canvas_;
   web::WebAudio audio_;

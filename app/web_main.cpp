@@ -10,6 +10,7 @@
 #include "app/game_data.hpp"
 #include "app/page_backend.hpp"
 #include "app/session.hpp"
+#include "platform/web/web_pack.hpp"
 
 namespace taveru::app {
 
@@ -80,12 +81,10 @@ EMSCRIPTEN_KEEPALIVE void taveru_probe_repaint_whole() {
 int main() {
   using namespace taveru;
   auto data = std::make_unique<app::GameData>();
-  app::load_game_data(*data);
+  // The texts and the other scenes are read once the title is on the screen; a text that
+  // breaks a rule is then a console line and the game plays on without it.
+  app::load_start_data(*data, web::load_packed_sprites);
   for (const auto& e : data->errors) std::fprintf(stderr, "ASSETS: %s\n", e.to_string().c_str());
-  if (app::print_text_violations(*data, std::cerr) > 0) {
-    std::fprintf(stderr, "taveru: the game's texts break their rules; run taveru --check-content\n");
-    return 1;
-  }
   auto backend = std::make_unique<app::PageBackend>(*data);
   app::the_backend = backend.get();
   app::the_session = std::make_unique<app::Session>(std::move(data), std::move(backend), app::no_options,

@@ -10,7 +10,8 @@
 //   renderer         the most PSS of the page's renderer process over the same run
 // each the median of --runs runs. Started by scripts/bench.sh --web.
 //
-//   node bench/page_bench.mjs [--runs N] [--screens a,b,c] NAME=SITE_DIR...
+//   node bench/page_bench.mjs [--runs N] [--screens a,b,c] [--only first,typing,race,memory] NAME=SITE_DIR...
+// --only measures those alone (the rest print as "-"): a quicker loop while working on one.
 import { spawn } from "node:child_process";
 import { readFileSync } from "node:fs";
 import { createRequire } from "node:module";
@@ -27,18 +28,21 @@ const SCREENS = {
   phone2: { viewport: { width: 667, height: 375 }, deviceScaleFactor: 2 },
   tablet2: { viewport: { width: 1180, height: 820 }, deviceScaleFactor: 2 },
 };
+const PARTS = ["first", "typing", "race", "memory"];
 const FPS = 30;
 const SLOW = 4;
 
 function parseArgs(argv) {
-  const a = { runs: 3, screens: Object.keys(SCREENS), sites: [] };
+  const a = { runs: 3, screens: Object.keys(SCREENS), only: new Set(PARTS), sites: [] };
   for (let i = 0; i < argv.length; i++) {
     if (argv[i] === "--runs") a.runs = Number(argv[++i]);
     else if (argv[i] === "--screens") a.screens = argv[++i].split(",");
+    else if (argv[i] === "--only") a.only = new Set(argv[++i].split(","));
     else if (/^[^=]+=.+/.test(argv[i])) a.sites.push({ name: argv[i].split("=")[0], dir: path.resolve(argv[i].slice(argv[i].indexOf("=") + 1)) });
     else throw new Error("page bench: unknown argument " + argv[i]);
   }
   if (!(a.runs >= 1)) throw new Error("page bench: --runs wants a whole number above 0");
+  for (const o of a.only) if (!PARTS.includes(o)) throw new Error("page bench: nothing called " + o + " to measure (" + PARTS + ")");
   for (const s of a.screens) if (!SCREENS[s]) throw new Error("page bench: no screen " + s + " (" + Object.keys(SCREENS) + ")");
   if (!a.sites.length) a.sites.push({ name: "page", dir: path.join(repo, "build/web") });
   return a;
@@ -55,7 +59,7 @@ async function startServer(dir) {
   throw new Error("the static server did not start for " + dir);
 }
 
-const median = (xs) => { const s = [...xs].sort((a, b) => a - b); return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2; };
+const median = (xs) => { if (!xs.length) return NaN; const s = [...xs].sort((a, b) => a - b); return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2; };
 
 // One page of a fresh context on `screen`, its CPU slowed `rate` times.
 async function openPage(browser, screen, rate, options = {}) {
@@ -228,36 +232,39 @@ async function memoryRun(browser, browserCdp, url, screen) {
   return { ...most, errors: p.errors };
 }
 
-async function benchScreen(browser, browserCdp, url, screen, runs) {
+async function benchScreen(browser, browserCdp, url, screen, runs, only) {
   const rows = { cold1: [], warm1: [], cold4: [], warm4: [], typing: [], race: [], bitmaps: [], pss: [] };
   const errors = new Set();
-  for (let r = 0; r < runs; r++) {
+  for (let r = 0; only.has("first") && r < runs; r++) {
     rows.cold1.push(await coldFirstFrame(browser, url, screen, 1));
     rows.warm1.push(await warmFirstFrame(browser, url, screen, 1));
     rows.cold4.push(await coldFirstFrame(browser, url, screen, SLOW));
     rows.warm4.push(await warmFirstFrame(browser, url, screen, SLOW));
   }
   for (let r = 0; r < runs; r++) {
-    const t = await typingDrops(browser, url, screen);
-    const race = await raceDrops(browser, url, screen);
-    rows.typing.push(t.dropped);
-    rows.race.push(race.dropped);
-    for (const e of [...t.errors, ...race.errors]) errors.add(e);
+    for (const [part, run] of [["typing", typingDrops], ["race", raceDrops]]) {
+      if (!only.has(part)) continue;
+      const t = await run(browser, url, screen);
+      rows[part].push(t.dropped);
+      for (const e of t.errors) errors.add(e);
+    }
   }
-  const m = await memoryRun(browser, browserCdp, url, screen);
-  rows.bitmaps.push(m.bitmaps);
-  rows.pss.push(m.pss);
-  for (const e of m.errors) errors.add(e);
+  if (only.has("memory")) {
+    const m = await memoryRun(browser, browserCdp, url, screen);
+    rows.bitmaps.push(m.bitmaps);
+    rows.pss.push(m.pss);
+    for (const e of m.errors) errors.add(e);
+  }
   return { rows, errors: [...errors] };
 }
 
 function printTable(results, runs) {
-  const MiB = (b) => (b / 1048576).toFixed(0);
-  const ms = (x) => x.toFixed(0);
+  const MiB = (b) => Number.isNaN(b) ? "-" : (b / 1048576).toFixed(0);
+  const ms = (x) => Number.isNaN(x) ? "-" : x.toFixed(0);
   const cols = [
     ["first frame 1x cold/warm ms", (r) => ms(median(r.cold1)) + " / " + ms(median(r.warm1))],
     ["4x cold/warm ms", (r) => ms(median(r.cold4)) + " / " + ms(median(r.warm4))],
-    ["dropped 4x typing/race", (r) => median(r.typing) + " / " + median(r.race)],
+    ["dropped 4x typing/race", (r) => ms(median(r.typing)) + " / " + ms(median(r.race))],
     ["bitmaps MiB", (r) => MiB(median(r.bitmaps))],
     ["renderer MiB", (r) => MiB(median(r.pss))],
   ];
@@ -281,7 +288,7 @@ async function main() {
       const { server, url } = await startServer(site.dir);
       try {
         for (const screen of args.screens) {
-          const { rows, errors } = await benchScreen(browser, browserCdp, url, screen, args.runs);
+          const { rows, errors } = await benchScreen(browser, browserCdp, url, screen, args.runs, args.only);
           results.push({ name: `${site.name} ${screen}`, rows });
           for (const e of errors) console.log(`${site.name} ${screen}: console error: ${e}`);
           // Each screen's runs as they come, so a long bench stopped early still tells.

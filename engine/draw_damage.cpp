@@ -1,6 +1,7 @@
 // Damage between two draw lists. A pixel outside every box of the parted run is covered by
 // the same commands in the same order in both lists (the common start, then the common
-// end), so it comes out the same.
+// end), so it comes out the same. In lists of one length the same holds for a pixel outside
+// the boxes of the commands that differ at their place.
 #include "engine/draw_damage.hpp"
 
 #include <algorithm>
@@ -95,9 +96,14 @@ std::vector<Box> damage(const DrawList& before, const DrawList& after, const Dra
   while (start < a.size() && start < b.size() && a[start] == b[start]) ++start;
   std::size_t end = 0;  // commands equal at the end of both, after the common start
   while (end < a.size() - start && end < b.size() - start && a[a.size() - 1 - end] == b[b.size() - 1 - end]) ++end;
+  // Lists of one length part command by command, the common frame where things move and
+  // nothing comes or goes: a command equal in both at its place covers its pixels alike, so
+  // only those that differ count (a still balloon between two spinning pens stays).
+  const bool by_place = a.size() == b.size();
   std::vector<Box> boxes;
   for (const auto* list : {&a, &b}) {
     for (std::size_t i = start; i < list->size() - end; ++i) {
+      if (by_place && a[i] == b[i]) continue;
       if (const auto box = bounds((*list)[i])) add_merged(boxes, *box);
     }
   }

@@ -39,8 +39,9 @@ class DrawBounds {
 
 // Boxes that together hold every pixel where `after` paints differently from `before`
 // (both over the same background colour): the commands of the run where the two lists part
-// (what lies between their common start and common end), before's and after's. Overlapping
-// boxes are merged. None for equal lists.
+// (what lies between their common start and common end), before's and after's; of lists of
+// one length, only those of the run that differ at their place. Overlapping boxes are
+// merged. None for equal lists.
 std::vector<Box> damage(const DrawList& before, const DrawList& after, const DrawBounds& bounds);
 
 }  // namespace taveru

@@ -110,7 +110,8 @@ bool read_placement(const toml::table& entry, const InstancePlace& where, const 
 
 }  // namespace
 
-void SceneTable::load_layouts(const std::filesystem::path& dir, const ObjectRegistry& objects, Violations& problems) {
+void SceneTable::load_layouts(const std::filesystem::path& dir, const ObjectRegistry& objects, Violations& problems,
+                              const std::function<bool(std::string_view scene)>& wanted) {
   std::error_code ec;
   if (!std::filesystem::is_directory(dir, ec)) {
     problems.push_back({dir.string(), "", "scene layout folder missing"});
@@ -120,6 +121,7 @@ void SceneTable::load_layouts(const std::filesystem::path& dir, const ObjectRegi
     const std::filesystem::path& file = it->path();
     if (file.extension() != ".toml") continue;
     const std::string scene = file.stem().string();
+    if (wanted && !wanted(scene)) continue;
     const std::string fname = "scenes/" + file.filename().string();
     auto found = scenes_.find(scene);
     if (found == scenes_.end()) {

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -46,8 +48,10 @@ class SceneTable {
   std::vector<std::string> names() const;
 
   // Reads assets/scenes/<scene>.toml for every declared scene that has one. Unknown scenes,
-  // unknown object types and every other problem are appended to `problems`.
-  void load_layouts(const std::filesystem::path& dir, const ObjectRegistry& objects, Violations& problems);
+  // unknown object types and every other problem are appended to `problems`. With `wanted`,
+  // only the files of the scenes it answers true for (a start that reads the others later).
+  void load_layouts(const std::filesystem::path& dir, const ObjectRegistry& objects, Violations& problems,
+                    const std::function<bool(std::string_view scene)>& wanted = {});
 
   // Replaces a scene's contents (tests and tools build scenes in code).
   void set(SceneDef def);

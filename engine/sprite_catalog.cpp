@@ -19,10 +19,6 @@ namespace taveru {
 
 namespace {
 
-// The root element sits near the top of the file, after at most a prolog, comments and
-// a doctype; a generous head keeps editors' long metadata blocks in reach.
-constexpr std::size_t svg_head_bytes = 16 * 1024;
-
 // A width or height attribute: a plain number or one in "px". Other units say nothing.
 std::optional<double> parse_length(std::string_view text) {
   text = trim(text);
@@ -108,18 +104,27 @@ std::optional<int> frame_number(const std::filesystem::path& file) {
   return n;
 }
 
-// Reads one sprite folder; nullopt when it has no usable frame 0.
-std::optional<SpriteDef> load_sprite(const std::filesystem::path& folder, Violations& problems) {
-  const std::string name = folder.filename().string();
-  std::map<int, std::filesystem::path> found;
+// The .svg files of one folder on disk, regular files only.
+SpriteFolder scan_sprite_folder(const std::filesystem::path& folder) {
+  SpriteFolder found{folder, {}};
   std::error_code ec, entry_ec;
   for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     const std::filesystem::directory_entry& entry = *it;
-    if (entry.path().extension() != ".svg" || !entry.is_regular_file(entry_ec)) continue;
-    if (const auto n = frame_number(entry.path())) {
-      found.emplace(*n, entry.path());
+    if (entry.path().extension() == ".svg" && entry.is_regular_file(entry_ec)) found.svg_files.push_back(entry.path());
+  }
+  return found;
+}
+
+// Reads one sprite folder; nullopt when it has no usable frame 0.
+std::optional<SpriteDef> load_sprite(const SpriteFolder& listed, const SvgSizeReader& size_of, Violations& problems) {
+  const std::filesystem::path& folder = listed.folder;
+  const std::string name = folder.filename().string();
+  std::map<int, std::filesystem::path> found;
+  for (const auto& file : listed.svg_files) {
+    if (const auto n = frame_number(file)) {
+      found.emplace(*n, file);
     } else {
-      problems.push_back({entry.path().string(), name, "not a frame (frames are 0.svg, 1.svg, ...)"});
+      problems.push_back({file.string(), name, "not a frame (frames are 0.svg, 1.svg, ...)"});
     }
   }
   if (found.empty() || found.begin()->first != 0) {
@@ -143,7 +148,7 @@ std::optional<SpriteDef> load_sprite(const std::filesystem::path& folder, Violat
   for (std::size_t n = 0; n < def.frames.size(); ++n) {
     double w = 0, h = 0;
     const std::string where = def.frames[n].string();
-    if (!read_svg_size(def.frames[n], w, h)) {
+    if (!size_of(def.frames[n], w, h)) {
       problems.push_back({where, name, "no width/height (plain or px) or viewBox on the <svg> element"});
     } else if (n == 0) {
       def.width = w;
@@ -174,7 +179,11 @@ bool read_svg_size(const std::filesystem::path& file, double& width, double& hei
   }
   ::close(fd);
   head.resize(got);
+  return svg_size_from_head(head, width, height);
+}
 
+bool svg_size_from_head(std::string_view head, double& width, double& height) {
+  head = head.substr(0, svg_head_bytes);
   const auto attributes = root_svg_attributes(head);
   if (!attributes) return false;
   const auto get = [&](std::string_view key) -> std::optional<std::string_view> {
@@ -221,11 +230,38 @@ void SpriteCatalog::load(const std::filesystem::path& sprites_dir, Violations& p
     problems.push_back({sprites_dir.string(), "(folder)", "cannot be read: " + ec.message()});
     return;
   }
-  // Sorted, so the error list reads the same on every machine.
-  std::sort(folders.begin(), folders.end());
-  for (const auto& folder : folders) {
-    if (auto def = load_sprite(folder, problems)) add(std::move(*def));
+  std::vector<SpriteFolder> listed;
+  listed.reserve(folders.size());
+  for (const auto& folder : folders) listed.push_back(scan_sprite_folder(folder));
+  load(std::move(listed), read_svg_size, problems);
+}
+
+void SpriteCatalog::load(std::vector<SpriteFolder> folders, const SvgSizeReader& size_of, Violations& problems) {
+  // Sorted, so the error list reads the same on every machine. Paths of one parent sort
+  // the same by their text, which costs far less to compare than path by path.
+  const auto by_text = [](const std::filesystem::path& a, const std::filesystem::path& b) {
+    return a.native() < b.native();
+  };
+  std::sort(folders.begin(), folders.end(),
+            [&](const SpriteFolder& a, const SpriteFolder& b) { return by_text(a.folder, b.folder); });
+  for (auto& folder : folders) {
+    std::sort(folder.svg_files.begin(), folder.svg_files.end(), by_text);
+    if (auto def = load_sprite(folder, size_of, problems)) add(std::move(*def));
   }
+}
+
+std::vector<SpriteFolder> sprite_folders_of(std::vector<std::filesystem::path> files,
+                                            const std::filesystem::path& sprites_dir) {
+  // Keyed by the folder's text: folders of one parent sort the same either way.
+  std::map<std::string, std::vector<std::filesystem::path>> by_folder;
+  for (auto& file : files) {
+    if (file.extension() != ".svg") continue;
+    std::filesystem::path folder = file.parent_path();
+    if (folder.parent_path() == sprites_dir) by_folder[folder.native()].push_back(std::move(file));
+  }
+  std::vector<SpriteFolder> folders;
+  for (auto& [folder, svg_files] : by_folder) folders.push_back({folder, std::move(svg_files)});
+  return folders;
 }
 
 void SpriteCatalog::add(SpriteDef def) {

@@ -23,9 +23,13 @@ import picture_sheets
 # The page's classic scripts: the load error (first, so it hears of any other that fails)
 # and the download check, which the service worker imports too.
 PAGE_SCRIPTS = ("load_error.js", "build_check.js")
+# The page's workers, classic scripts that import build_check.js: the one that checks and
+# unpacks the gzipped downloads off the page's thread. No module imports them, so they get
+# no preload.
+WORKER_SCRIPTS = ("unpack_worker.js",)
 # The constants the page shares with the program, as the program's build wrote them out.
 PROTOCOL_MODULE = "page_protocol.js"
-PLAIN = {"index.html", "build_info.js", "manifest.webmanifest", "icon.svg", PROTOCOL_MODULE, *PAGE_SCRIPTS}
+PLAIN = {"index.html", "build_info.js", "manifest.webmanifest", "icon.svg", PROTOCOL_MODULE, *PAGE_SCRIPTS, *WORKER_SCRIPTS}
 # The line of sw.js that this script fills in with the build's version and every file it
 # keeps, with its size and SHA-256: the worker's own bytes change with every build, which
 # is what makes a browser install the new one.
@@ -125,9 +129,9 @@ def start_pictures(root: pathlib.Path, program: pathlib.Path) -> list:
 
 
 def page_modules(page: pathlib.Path) -> list:
-    """The page's other scripts (but the service worker's own): its modules, one graph from
+    """The page's other scripts (but the workers'): its modules, one graph from
     boot.js with the protocol module the program's build writes."""
-    return sorted(p.name for p in page.glob("*.js") if p.name not in PAGE_SCRIPTS + ("sw.js",))
+    return sorted(p.name for p in page.glob("*.js") if p.name not in PAGE_SCRIPTS + WORKER_SCRIPTS + ("sw.js",))
 
 
 def store(out: pathlib.Path, name: str, plain: set) -> dict:
@@ -196,7 +200,7 @@ def main() -> int:
     taken = set(modules) & {"taveru.js", "taveru.wasm", "build_info.js", PROTOCOL_MODULE}
     if taken:
         raise SystemExit(f"web: {page}: {', '.join(sorted(taken))}: the name of a file the build writes; rename the module")
-    for name in ["index.html", *PAGE_SCRIPTS, *modules]:
+    for name in ["index.html", *PAGE_SCRIPTS, *WORKER_SCRIPTS, *modules]:
         shutil.copy(page / name, out / name)
     fonts = subset_fonts(root, out)
     (out / "sounds").mkdir()

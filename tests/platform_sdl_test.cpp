@@ -542,6 +542,34 @@ TEST(SpriteCatalogScan, KeepsGoodFramesAndReportsMissingOnes) {
   EXPECT_TRUE(reported("no_first", "frame 0 is missing"));
 }
 
+// The page lists its pack instead of scanning folders: the same files, listed in another
+// order with some that belong to no sprite, must give the same sprites and the same problems.
+TEST(SpriteCatalogScan, ListedFilesGiveWhatTheScanGives) {
+  SpriteCatalog scanned;
+  Violations scan_problems;
+  scanned.load(fixtures / "sprites", scan_problems);
+
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::recursive_directory_iterator(fixtures / "sprites")) files.push_back(entry.path());
+  std::reverse(files.begin(), files.end());
+  files.push_back(fixtures / "sprites" / "stray.svg");               // beside the folders, in none
+  files.push_back(fixtures / "sprites" / "ball" / "old" / "0.svg");  // one folder too deep
+  files.push_back(fixtures / "elsewhere" / "ball" / "2.svg");        // under another folder
+  SpriteCatalog listed;
+  Violations list_problems;
+  listed.load(sprite_folders_of(files, fixtures / "sprites"), read_svg_size, list_problems);
+
+  EXPECT_EQ(testing::lines_of(list_problems), testing::lines_of(scan_problems));
+  ASSERT_EQ(listed.all().size(), scanned.all().size());
+  for (const auto& [name, def] : scanned.all()) {
+    const SpriteDef* same = listed.find(name);
+    ASSERT_NE(same, nullptr) << name;
+    EXPECT_EQ(same->frames, def.frames) << name;
+    EXPECT_EQ(same->width, def.width) << name;
+    EXPECT_EQ(same->height, def.height) << name;
+  }
+}
+
 TEST_F(PlatformSdl, WindowTurnsEventsIntoLayoutInput) {
   SpriteCatalog sprites;
   SdlFonts fonts(FontCatalog{});

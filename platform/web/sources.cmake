@@ -2,6 +2,7 @@
 set(TAVERU_PLATFORM_WEB_SOURCES
   platform/web/web_canvas.cpp
   platform/web/web_fonts.cpp
+  platform/web/web_pack.cpp
   platform/web/web_page.cpp
   platform/web/web_reader.cpp
   platform/web/web_services.cpp

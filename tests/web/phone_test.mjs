@@ -11,6 +11,7 @@ import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { chromium } from "playwright-core";
 import * as comforts from "./comforts_rows.mjs";
+import { badTextsRow } from "./bad_texts_row.mjs";
 import { deployRow } from "./deploy_row.mjs";
 import { storageRow } from "./storage_row.mjs";
 import { findChromium, freePort } from "./chromium_setup.mjs";
@@ -387,6 +388,7 @@ async function main() {
     const kit = { repo, site, shots, check, freePort, startServer, newPhonePage, firstFrame };
     await storageRow(browser, kit, url);
     await deployRow(browser, kit);
+    await badTextsRow(browser, kit);
 
     server.kill();
     await new Promise((r) => server.once("exit", r));

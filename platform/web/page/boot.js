@@ -1,6 +1,6 @@
 // The page around the game: loads the build, then answers the game's calls (window.taveru)
 // for drawing, pictures, fonts, input, sound, storage and links. The game itself is C++.
-import { build, fetchBuildFile, fetchBuildResponse, packed, report } from "./build_files.js";
+import { build, compileProgram, fetchBuildFile, packed, report } from "./build_files.js";
 import { fonts } from "./fonts.js";
 import { pictures } from "./pictures.js";
 import "./calls.js";
@@ -8,10 +8,9 @@ import "./calls.js";
 import "./comforts.js";
 
 // --- start: everything fetched side by side ------------------------------------------
-// The program compiles while it downloads; the asset pack (sprites, layouts, settings and
-// texts) and the fonts go into the game's file system before main() runs.
-const program = fetchBuildResponse("taveru.wasm").then((r) =>
-  WebAssembly.compileStreaming(new Response(r.body, { headers: { "Content-Type": "application/wasm" } })));
+// The program compiles while it downloads; the asset pack's layouts, settings and texts and
+// the fonts go into the game's file system before main() runs; its pictures stay in the pack.
+const program = compileProgram("taveru.wasm");
 // The bitmaps kept from the last visit decode while the files download.
 if (pictures.store) pictures.store.open();
 // The pack's files by path, as soon as it is here; the start scene's pictures are read
@@ -36,7 +35,6 @@ window.Module = {
     Module.addRunDependency("taveru-assets");
     assets.then(() => {
       unpack(Module.FS);
-      packed.clear();  // every file now stands in the game's file system, which pictures read
       fonts.install(Module.FS);
       Module.removeRunDependency("taveru-assets");
     }).catch(fail);
@@ -58,10 +56,13 @@ fetchBuildFile("taveru.js").then((code) => {
 
 // The pack is the files one after another; build_info lists each path, start and length.
 // Each folder is made once (making a path tries every folder on it, and most files share
-// theirs); the files keep the pack's bytes instead of copying them.
+// theirs); the files keep the pack's bytes instead of copying them. The pictures stay out:
+// the program reads their sizes from taveru.pack and the page draws them from there, and
+// making their four hundred files cost the start more than all the others.
 function unpack(FS) {
   const folders = new Set();
   for (const [file, bytes] of packed) {
+    if (file.endsWith(".svg") || file === build.sheetIndex) continue;
     const folder = file.slice(0, file.lastIndexOf("/"));
     if (!folders.has(folder)) { FS.mkdirTree(folder); folders.add(folder); }
     FS.createDataFile(folder, file.slice(folder.length + 1), bytes, true, true, true);

@@ -1,24 +1,50 @@
 // The build's files as the page fetches them: each checked against the build info on the
-// way (build_check.js), unpacked when the build stored it gzipped; and the asset pack's
-// files by path, from the moment the pack is here until they stand in the game's file
-// system.
-export const build = window.TAVERU_BUILD;
+// way (build_check.js), unpacked when the build stored it gzipped (by a worker where there
+// can be one, so the page's thread is free for its own start meanwhile); and the asset
+// pack's files by path, from the moment the pack is here until they stand in the game's
+// file system.
+import { unpacker } from "./unpacker.js";
 
-// Fetches a build file as a response whose body is the file itself, unpacked on the way
-// when the build stored it gzipped. The body fails at its end when the bytes that came
-// are not the file the build info describes (cut short, corrupt, another build's).
-export async function fetchBuildResponse(name) {
+export const build = window.TAVERU_BUILD;
+export const report = (why) => console.error("TAVERU could not load: " + why);
+
+// The response for a build file as stored (gzipped or not); a failed download throws.
+async function fetchStored(name) {
   const entry = build.files[name];
   if (!entry) throw new Error(name + ": not a file of this build");
   const stored = entry.gz ? name + ".gz" : name;
   const response = await fetch(stored);
   if (!response.ok) throw new Error(stored + ": " + response.status);
+  return { entry, stored, response };
+}
+
+// A response whose body is the build file itself, unpacked on the way when the build
+// stored it gzipped. The body fails at its end when the bytes that came are not the file
+// the build info describes (cut short, corrupt, another build's).
+function checkedResponse({ entry, stored, response }) {
   const body = response.body.pipeThrough(taveruBuildCheck.checking(stored, entry, report));
   return new Response(entry.gz ? body.pipeThrough(new DecompressionStream("gzip")) : body);
 }
-export const report = (why) => console.error("TAVERU could not load: " + why);
-export const fetchBuildFile = (name) => fetchBuildResponse(name).then((r) => r.arrayBuffer());
 
-// The pack's files by path, as soon as it is here (boot.js fills it, then empties it once
-// every file stands in the game's file system).
+
+// A build file's bytes.
+export async function fetchBuildFile(name) {
+  const got = await fetchStored(name);
+  if (unpacker && got.entry.gz) return unpacker.unpack(got.stored, got.entry, got.response);
+  return checkedResponse(got).arrayBuffer();
+}
+
+// The program, compiled as it downloads: by the worker as it unpacks it where a compiled
+// program can be handed over, else here.
+export async function compileProgram(name) {
+  const got = await fetchStored(name);
+  if (unpacker && unpacker.compiles && got.entry.gz) return unpacker.compile(got.stored, got.entry, got.response);
+  return WebAssembly.compileStreaming(new Response(checkedResponse(got).body, { headers: { "Content-Type": "application/wasm" } }));
+}
+
+// The pack's files by path, as soon as it is here (boot.js fills it). Its pictures and the
+// sheets' index are read from here alone; the other files stand in the game's file system
+// too, on the same bytes.
 export const packed = new Map();
+// The pack as the program reads it (taveru.pack): the paths it holds and a file's bytes.
+export const pack = { paths: () => [...packed.keys()], file: (path) => packed.get(path) };

@@ -24,10 +24,23 @@ export const canvas = {
     pictures.budget.tick();
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.globalAlpha = 1;
-    ctx.fillStyle = "#000";
-    ctx.fillRect(0, 0, canvasEl.width, canvasEl.height);
+    this.bars();
     ctx.save();
     this.background(r, g, b);
+  },
+  // The black bars around the layout, each to the whole device pixel that the layout's edge
+  // crosses: that pixel is black, then the background blends over it, as if the whole
+  // canvas had been cleared, at a fraction of the pixels (a software canvas pays for each).
+  bars() {
+    const w = canvasEl.width, h = canvasEl.height;
+    const left = Math.ceil(view.ox), right = Math.floor(view.ox + LAYOUT_WIDTH * view.scale);
+    const top = Math.ceil(view.oy), bottom = Math.floor(view.oy + LAYOUT_HEIGHT * view.scale);
+    ctx.fillStyle = "#000";
+    if (right <= left || bottom <= top) { ctx.fillRect(0, 0, w, h); return; }
+    ctx.fillRect(0, 0, w, top);
+    ctx.fillRect(0, bottom, w, h - bottom);
+    ctx.fillRect(0, top, left, bottom - top);
+    ctx.fillRect(right, top, w - right, bottom - top);
   },
   // Paints only inside `boxes` (layout units, four numbers each), exactly as begin() and
   // the frame's commands would there: each box is widened to whole device pixels, so
