@@ -71,11 +71,16 @@ void load_start_data(GameData& data, const SpriteLoader& load_sprites) {
 std::size_t load_rest_of_data(GameData& data, std::ostream& err) {
   const std::size_t known = data.errors.size();
   data.scenes.load_layouts(assets_dir() / "scenes", data.objects, data.errors, is_other_scene);
-  for (std::size_t i = known; i < data.errors.size(); ++i) err << "ASSETS: " << data.errors[i].to_string() << '\n';
+  print_asset_problems(data, err, known);
   load_texts(content_dir(), data.content, data.bonus);
   const std::size_t broken = print_text_violations(data, err);
   if (broken > 0) err << "taveru: the game's texts break their rules; run taveru --check-content\n";
   return broken;
+}
+
+void print_asset_problems(const GameData& data, std::ostream& err, std::size_t from) {
+  for (std::size_t i = from; i < data.errors.size(); ++i)
+    err << "ASSETS: " << escaped_text(data.errors[i].to_string(), 4 * quoted_characters) << '\n';
 }
 
 void load_texts(const std::filesystem::path& dir, content::LoadResult& story, content::BonusLoadResult& bonus) {

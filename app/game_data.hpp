@@ -56,6 +56,10 @@ void load_start_data(GameData& data, const SpriteLoader& load_sprites = scan_spr
 // that names the check to run); answers how many rules the texts break.
 std::size_t load_rest_of_data(GameData& data, std::ostream& err);
 
+// Writes the asset problems of `data` from the `from`th on, one line "ASSETS: file: key: rule"
+// each, the whole line cut to what a terminal shows of it.
+void print_asset_problems(const GameData& data, std::ostream& err, std::size_t from = 0);
+
 // Loads and checks the story texts (episodes/) and the bonus games' (bonus/) under `dir`.
 void load_texts(const std::filesystem::path& dir, content::LoadResult& story, content::BonusLoadResult& bonus);
 // Writes each rule the texts break as one line "file: key: rule"; answers how many.

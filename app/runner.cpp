@@ -190,8 +190,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     return exit_bad_data;
   }
   if (!assets_usable(err)) return exit_bad_data;
-  // Asset lines name files and keys of the assets folder: escaped, as any text from a file.
-  for (const auto& e : data.errors) err << "ASSETS: " << escaped_text(e.to_string(), 4 * quoted_characters) << '\n';
+  print_asset_problems(data, err);
   const auto folder = progress_folder(o, err);
   if (!folder) return exit_usage;
 

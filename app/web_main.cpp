@@ -3,7 +3,6 @@
 // a fresh game on the title, never a dead page.
 #include <emscripten.h>
 
-#include <cstdio>
 #include <iostream>
 #include <memory>
 
@@ -84,7 +83,7 @@ int main() {
   // The texts and the other scenes are read once the title is on the screen; a text that
   // breaks a rule is then a console line and the game plays on without it.
   app::load_start_data(*data, web::load_packed_sprites);
-  for (const auto& e : data->errors) std::fprintf(stderr, "ASSETS: %s\n", e.to_string().c_str());
+  app::print_asset_problems(*data, std::cerr);
   auto backend = std::make_unique<app::PageBackend>(*data);
   app::the_backend = backend.get();
   app::the_session = std::make_unique<app::Session>(std::move(data), std::move(backend), app::no_options,

@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
   }
   app::GameData data;
   app::load_game_data(data);
-  for (const auto& e : data.errors) std::cerr << "ASSETS: " << e.to_string() << '\n';
+  app::print_asset_problems(data, std::cerr);
   const auto sprites = chosen_sprites(data.sprites, std::vector<std::string>(argv + 2, argv + argc));
   if (sprites.empty()) return 2;
 

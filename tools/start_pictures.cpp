@@ -6,6 +6,7 @@
 #include <emscripten.h>
 
 #include <cstdio>
+#include <iostream>
 #include <string>
 
 #include "app/game_data.hpp"
@@ -28,7 +29,7 @@ int main(int argc, char** argv) {
   mount_folder((root + "/content").c_str(), TAVERU_SOURCE_CONTENT);
   taveru::app::GameData data;
   taveru::app::load_game_data(data);
-  for (const auto& e : data.errors) std::fprintf(stderr, "ASSETS: %s\n", e.to_string().c_str());
+  taveru::app::print_asset_problems(data, std::cerr);
   const auto files = taveru::app::scene_picture_files(data, taveru::start_scene, taveru::app::start_scene_case);
   // The start scene always shows pictures: none means the assets were not where they were looked for.
   if (files.empty()) {
