@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/game_data.hpp"
+#include "engine/layout_size.hpp"
 #include "platform/sdl/screenshot.hpp"
 #include "platform/sdl/sdl_fonts.hpp"
 #include "platform/sdl/sdl_images.hpp"
@@ -53,7 +54,7 @@ int main(int argc, char** argv) {
   if (sprites.empty()) return 2;
 
   // One row per sprite, one cell per frame, all scaled by one factor so sizes compare.
-  constexpr double label = 26, gap = 14, width = 1024, height = 680;
+  constexpr double label = 26, gap = 14, width = layout_width, height = layout_height;
   double need_w = 0, need_h = 0;
   for (const SpriteDef* s : sprites) {
     need_w = std::max(need_w, static_cast<double>(s->frames.size()) * (s->width + gap) + gap);
@@ -82,7 +83,7 @@ int main(int argc, char** argv) {
   SdlImages images(data.sprites);
   std::string why;
   // Twice the layout's size, so details show.
-  const bool ok = save_screenshot(list, fonts, images, argv[1], 2048, 1360, &why);
+  const bool ok = save_screenshot(list, fonts, images, argv[1], 2 * layout_width, 2 * layout_height, &why);
   if (!ok) std::cerr << "sprite_sheet: " << why << '\n';
   SDL_Quit();
   return ok ? 0 : 1;
