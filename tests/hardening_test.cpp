@@ -225,25 +225,25 @@ TEST(Hardening, AReplayTargetThatIsNotThereIsNamedOnStderr) {
 }
 
 TEST(Hardening, ASavedValueTheMenuCannotGoOnFromIsNamedAtStart) {
-  for (const char* value : {"25", "2.5", "-1", "-0.5", "21"}) {
+  // Starts with `value` saved as the highscore; answers what the start said on stderr.
+  const auto start_with = [](const char* value) {
     TempDir dir;
     std::ofstream(dir.path() / "vn.ini") << "[score]\nhighscore=" << value << "\n";
     ::testing::internal::CaptureStderr();
     const Outcome r = invoke({"--headless", "--frames", "3", "--data-dir", dir.path().string()});
     const std::string said = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.code, 0) << value;
+    return said;
+  };
+  for (const char* value : {"25", "2.5", "-1", "-0.5", "21"}) {
+    const std::string said = start_with(value);
     EXPECT_NE(said.find(std::string("highscore is ") + value + ", which the menu cannot go on from"), std::string::npos)
         << said;
     EXPECT_NE(said.find("a whole number from 0 to 20,"), std::string::npos) << "the range the menu takes: " << said;
   }
   // The menu goes on from every whole number up to 20, so those are no mistake.
   for (const char* value : {"0", "1", "16", "17", "20"}) {
-    TempDir dir;
-    std::ofstream(dir.path() / "vn.ini") << "[score]\nhighscore=" << value << "\n";
-    ::testing::internal::CaptureStderr();
-    const Outcome r = invoke({"--headless", "--frames", "3", "--data-dir", dir.path().string()});
-    const std::string said = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(r.code, 0);
+    const std::string said = start_with(value);
     EXPECT_EQ(said.find("highscore is"), std::string::npos) << value << ": " << said;
   }
 }
