@@ -101,8 +101,17 @@ async function openChapterSelect(p) {
   await untilSceneFrame(p.page, 326);
 }
 
-const firstFrame = (page) => page.waitForFunction(() => window.taveruFirstFrameMs > 0, null, { timeout: 30000 })
-  .then(() => page.evaluate(() => window.taveruFirstFrameMs));
+// The first frame's time, read by plain evaluations in the page's own world: Playwright's
+// waitForFunction would first put its own script into the page, some 20 ms of the page's
+// thread at 4x, in the middle of the very start being timed.
+async function firstFrame(p) {
+  for (const end = Date.now() + 30000; Date.now() < end;) {
+    const { result } = await p.cdp.send("Runtime.evaluate", { expression: "window.taveruFirstFrameMs || 0", returnByValue: true });
+    if (result.value > 0) return result.value;
+    await new Promise((r) => setTimeout(r, 25));
+  }
+  throw new Error("page bench: no first frame within 30 s");
+}
 
 // Game frames missing from `ms` of play: the frames a steady 30 a second would have run
 // minus those the game ran.
@@ -138,7 +147,7 @@ async function rendererPss(browserCdp) {
 async function coldFirstFrame(browser, url, screen, rate) {
   const p = await openPage(browser, screen, rate, { serviceWorkers: "block" });
   await p.page.goto(url);
-  const ms = await firstFrame(p.page);
+  const ms = await firstFrame(p);
   await p.context.close();
   return ms;
 }
@@ -147,7 +156,7 @@ async function coldFirstFrame(browser, url, screen, rate) {
 async function warmFirstFrame(browser, url, screen, rate) {
   const p = await openPage(browser, screen, 1);
   await p.page.goto(url);
-  await firstFrame(p.page);
+  await firstFrame(p);
   await p.page.evaluate(() => navigator.serviceWorker.ready);
   await p.page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 10000 })
     .catch(() => p.page.reload());
@@ -155,7 +164,7 @@ async function warmFirstFrame(browser, url, screen, rate) {
   await p.page.waitForTimeout(3000);  // what the page keeps of a visit is written by now
   if (rate > 1) await p.cdp.send("Emulation.setCPUThrottlingRate", { rate });
   await p.page.reload();
-  const ms = await firstFrame(p.page);
+  const ms = await firstFrame(p);
   await p.context.close();
   return ms;
 }
@@ -180,7 +189,7 @@ async function typingDrops(browser, url, screen) {
 async function raceDrops(browser, url, screen) {
   const p = await openPage(browser, screen, 1);
   await p.page.goto(url);
-  await firstFrame(p.page);
+  await firstFrame(p);
   await p.page.evaluate(() => localStorage.setItem("taveru/vn.ini", "[score]\nhighscore=11\n"));
   await p.page.reload();
   await openChapterSelect(p);
