@@ -20,12 +20,13 @@ import xml.etree.ElementTree as ET
 import picture_sheets
 
 # Files the browser reads itself (HTML, scripts, manifest) stay as they are.
-# The page's classic scripts: the load error (first, so it hears of any other that fails)
-# and the download check, which the service worker imports too.
-PAGE_SCRIPTS = ("load_error.js", "build_check.js")
-# The page's workers, classic scripts that import build_check.js: the one that checks and
-# unpacks the gzipped downloads off the page's thread. No module imports them, so they get
-# no preload.
+# The page's classic scripts: the load error (first, so it hears of any other that fails),
+# the download check, which the service worker and the unpacker's worker import too, and
+# the unpacker, which starts the big downloads from the page's head.
+PAGE_SCRIPTS = ("load_error.js", "build_check.js", "unpacker.js")
+# The page's workers, classic scripts that import build_check.js: the one that downloads,
+# checks and unpacks the gzipped build files off the page's thread. No module imports them,
+# so they get no preload.
 WORKER_SCRIPTS = ("unpack_worker.js",)
 # The constants the page shares with the program, as the program's build wrote them out.
 PROTOCOL_MODULE = "page_protocol.js"
@@ -147,14 +148,11 @@ def store(out: pathlib.Path, name: str, plain: set) -> dict:
     return {"gz": gz, "bytes": len(data), "stored": len(kept), "sha256": hashlib.sha256(kept).hexdigest()}
 
 
-def add_preloads(page: pathlib.Path, names: list, modules: list) -> None:
-    """Asks for the files the game starts with from the page's head, so they are on their way
-    while the browser still reads the page and its scripts. They are fetched as the page
-    fetches them (same address, CORS mode), so each is downloaded once. The page's modules
-    are asked for together too: the browser would find each only once the one importing it
-    had come."""
-    links = "".join(f'<link rel="preload" href="{n}" as="fetch" crossorigin>\n' for n in names)
-    links += "".join(f'<link rel="modulepreload" href="{n}">\n' for n in modules)
+def add_preloads(page: pathlib.Path, modules: list) -> None:
+    """Asks for the page's modules together from the page's head: the browser would find each
+    only once the one importing it had come. The files the game starts with are asked for
+    by the unpacker's worker, which fetches them itself, from the page's head too."""
+    links = "".join(f'<link rel="modulepreload" href="{n}">\n' for n in modules)
     html = page.read_text(encoding="utf-8")
     page.write_text(html.replace("</head>", links + "</head>", 1), encoding="utf-8")
 
@@ -221,8 +219,7 @@ def main() -> int:
     plain = PLAIN | set(modules)
     files = {name: store(out, name, plain) for name in sorted(p.relative_to(out).as_posix() for p in out.rglob("*") if p.is_file())
              if name != "index.html"}
-    start = ["taveru.wasm", "assets.pack", "taveru.js"] + ["fonts/" + f for f in fonts]
-    add_preloads(out / "index.html", [n + ".gz" if files[n]["gz"] else n for n in start], modules + [PROTOCOL_MODULE])
+    add_preloads(out / "index.html", modules + [PROTOCOL_MODULE])
     files["index.html"] = store(out, "index.html", plain)
     cached = sorted(n + ".gz" if files[n]["gz"] else n for n in files) + ["build_info.js"]
     info = {"label": a.label, "files": files, "fonts": fonts, "sounds": sounds, "cached": cached,

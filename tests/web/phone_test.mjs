@@ -175,9 +175,11 @@ async function main() {
       figures.firstFrameMs = times.map((t) => Math.round(t));
       figures.firstFrameMedianMs = Math.round(median(times));
       await page.waitForLoadState("networkidle");  // what the page asks for after its first frame counts too
-      figures.files = await page.evaluate(() => performance.getEntriesByType("resource")
-        .concat(performance.getEntriesByType("navigation"))
-        .map((e) => ({ file: new URL(e.name).pathname.slice(1) || "index.html", transfer: e.transferSize, body: e.encodedBodySize })));
+      // The page's own downloads and its workers' (the unpacker's worker fetches the big files).
+      const downloads = () => performance.getEntriesByType("resource").concat(performance.getEntriesByType("navigation"))
+        .map((e) => ({ file: new URL(e.name).pathname.slice(1) || "index.html", transfer: e.transferSize, body: e.encodedBodySize }));
+      figures.files = await page.evaluate(downloads);
+      for (const worker of page.workers()) figures.files.push(...await worker.evaluate(downloads));
       figures.totalTransferBytes = figures.files.reduce((n, f) => n + f.transfer, 0);
       await context.close();
     }

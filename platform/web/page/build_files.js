@@ -1,9 +1,9 @@
 // The build's files as the page fetches them: each checked against the build info on the
-// way (build_check.js), unpacked when the build stored it gzipped (by a worker where there
-// can be one, so the page's thread is free for its own start meanwhile); and the asset
-// pack's files by path, from the moment the pack is here until they stand in the game's
-// file system.
-import { unpacker } from "./unpacker.js";
+// way (build_check.js), unpacked when the build stored it gzipped (by a worker that fetches
+// it itself where there can be one, unpacker.js, so the page's thread is free for its own
+// start meanwhile); and the asset pack's files by path, from the moment the pack is here
+// until they stand in the game's file system.
+const unpacker = self.taveruUnpacker;
 
 export const build = window.TAVERU_BUILD;
 export const report = (why) => console.error("TAVERU could not load: " + why);
@@ -29,16 +29,15 @@ function checkedResponse({ entry, stored, response }) {
 
 // A build file's bytes.
 export async function fetchBuildFile(name) {
-  const got = await fetchStored(name);
-  if (unpacker && got.entry.gz) return unpacker.unpack(got.stored, got.entry, got.response);
-  return checkedResponse(got).arrayBuffer();
+  if (unpacker && unpacker.takes(name)) return unpacker.get(name);
+  return checkedResponse(await fetchStored(name)).arrayBuffer();
 }
 
 // The program, compiled as it downloads: by the worker as it unpacks it where a compiled
 // program can be handed over, else here.
 export async function compileProgram(name) {
+  if (unpacker && unpacker.compiles && unpacker.takes(name)) return unpacker.get(name, true);
   const got = await fetchStored(name);
-  if (unpacker && unpacker.compiles && got.entry.gz) return unpacker.compile(got.stored, got.entry, got.response);
   return WebAssembly.compileStreaming(new Response(checkedResponse(got).body, { headers: { "Content-Type": "application/wasm" } }));
 }
 
