@@ -78,7 +78,23 @@ const until = (page, test, timeout = 90000) =>
 const untilScene = (page, name) => until(page, `taveru.probe.scene() === ${JSON.stringify(name)}`);
 const untilSceneFrame = (page, f) => until(page, `taveru.probe.sceneFrame() >= ${f}`);
 
+// The page's own controls (the back and sound buttons in the top-left corner) lie over the
+// game's picture on a screen as wide as the layout, and a touch there never reaches the
+// game: a touch the bench means for the game must land on its canvas, or the run stops
+// here saying where instead of waiting in vain for a scene that never comes.
+async function mustReachGame(p, points) {
+  const under = await p.page.evaluate((pts) => pts.map(({ x, y }) => {
+    const e = document.elementFromPoint(x, y);
+    return e && e.id === "game" ? null : (e ? (e.closest("[id]") || e).id || e.tagName : "nothing");
+  }), points);
+  points.forEach(({ x, y }, i) => {
+    if (under[i] !== null) {
+      throw new Error(`a touch at (${x.toFixed(0)}, ${y.toFixed(0)}) CSS px lands on ${under[i]}, not the game`);
+    }
+  });
+}
 async function touch(p, x, y) {
+  await mustReachGame(p, [{ x, y }]);
   await p.cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x, y, id: 1 }] });
   await p.page.waitForTimeout(150);
   await p.cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
@@ -93,6 +109,10 @@ async function touchType(p, type) {
   const at = await p.page.evaluate((t) => taveru.probe.where(t), type);
   await touch(p, at.x, at.y);
 }
+// Where the bench taps to open an episode's choices (any tap does): the floor in the
+// bottom-left, clear of the page's corner buttons on every screen and of the choices and
+// the hint button that come up after it.
+const OPEN_CHOICES_AT = [80, 620];
 async function openChapterSelect(p) {
   await untilScene(p.page, "r_menu");
   await untilSceneFrame(p.page, 100);
@@ -198,6 +218,7 @@ async function raceDrops(browser, url, screen) {
   await untilScene(p.page, "r_balap");
   await untilSceneFrame(p.page, 30);
   const [one, two] = await p.page.evaluate(() => [taveru.probe.where("o_sidik1"), taveru.probe.where("o_sidik2")]);
+  await mustReachGame(p, [one, two]);
   await p.cdp.send("Input.dispatchTouchEvent", { type: "touchStart",
     touchPoints: [{ x: one.x, y: one.y, id: 1 }, { x: two.x, y: two.y, id: 2 }] });
   await p.cdp.send("Emulation.setCPUThrottlingRate", { rate: SLOW });
@@ -226,7 +247,7 @@ async function memoryRun(browser, browserCdp, url, screen) {
     await untilScene(p.page, "r_kamar");
     for (let pick = 0; pick < 3; pick++) {
       await untilSceneFrame(p.page, 520);
-      await touchLayout(p, 60, 60);
+      await touchLayout(p, ...OPEN_CHOICES_AT);
       await untilSceneFrame(p.page, 560);
       await touchType(p, "pil_b");
       if (pick < 2) await until(p.page, `taveru.probe.scene() === "r_kamar" && taveru.probe.sceneFrame() < 100`);
@@ -257,12 +278,12 @@ async function benchScreen(browser, browserCdp, url, screen, runs, only) {
       rows[part].push(t.dropped);
       for (const e of t.errors) errors.add(e);
     }
-  }
-  if (only.has("memory")) {
-    const m = await memoryRun(browser, browserCdp, url, screen);
-    rows.bitmaps.push(m.bitmaps);
-    rows.pss.push(m.pss);
-    for (const e of m.errors) errors.add(e);
+    if (only.has("memory")) {
+      const m = await memoryRun(browser, browserCdp, url, screen);
+      rows.bitmaps.push(m.bitmaps);
+      rows.pss.push(m.pss);
+      for (const e of m.errors) errors.add(e);
+    }
   }
   return { rows, errors: [...errors] };
 }
@@ -277,7 +298,7 @@ function printTable(results, runs) {
     ["bitmaps MiB", (r) => MiB(median(r.bitmaps))],
     ["renderer MiB", (r) => MiB(median(r.pss))],
   ];
-  console.log(`\npage bench: medians of ${runs} runs (memory: one run), ${SLOW}x = CDP CPU throttling, software canvas`);
+  console.log(`\npage bench: medians of ${runs} runs, ${SLOW}x = CDP CPU throttling, software canvas`);
   console.log(["".padEnd(18), ...cols.map(([h]) => h.padStart(28))].join(""));
   for (const { name, rows } of results) console.log([name.padEnd(18), ...cols.map(([, f]) => f(rows).padStart(28))].join(""));
   for (const { name, rows } of results) console.log(`  ${name}: ` + JSON.stringify(Object.fromEntries(Object.entries(rows).map(([k, v]) => [k, v.map(Math.round)]))));
