@@ -17,6 +17,7 @@ import sys
 import tomllib
 import xml.etree.ElementTree as ET
 
+import page_bundle
 import picture_sheets
 
 # Files the browser reads itself (HTML, scripts, manifest) stay as they are.
@@ -24,12 +25,14 @@ import picture_sheets
 # and the download check, which the service worker imports too.
 PAGE_SCRIPTS = ("load_error.js", "build_check.js")
 # The page's workers, classic scripts that import build_check.js: the one that checks and
-# unpacks the gzipped downloads off the page's thread. No module imports them, so they get
-# no preload.
+# unpacks the gzipped downloads off the page's thread. They stay files of their own.
 WORKER_SCRIPTS = ("unpack_worker.js",)
 # The constants the page shares with the program, as the program's build wrote them out.
 PROTOCOL_MODULE = "page_protocol.js"
-PLAIN = {"index.html", "build_info.js", "manifest.webmanifest", "icon.svg", PROTOCOL_MODULE, *PAGE_SCRIPTS, *WORKER_SCRIPTS}
+# The page's modules, from boot.js, as the one module the site ships (page_bundle.py).
+PAGE_ENTRY = "boot.js"
+PAGE_BUNDLE = "page.js"
+PLAIN = {"index.html", "build_info.js", "manifest.webmanifest", "icon.svg", PAGE_BUNDLE, *PAGE_SCRIPTS, *WORKER_SCRIPTS}
 # The line of sw.js that this script fills in with the build's version and every file it
 # keeps, with its size and SHA-256: the worker's own bytes change with every build, which
 # is what makes a browser install the new one.
@@ -128,12 +131,6 @@ def start_pictures(root: pathlib.Path, program: pathlib.Path) -> list:
     return run.stdout.splitlines()
 
 
-def page_modules(page: pathlib.Path) -> list:
-    """The page's other scripts (but the workers'): its modules, one graph from
-    boot.js with the protocol module the program's build writes."""
-    return sorted(p.name for p in page.glob("*.js") if p.name not in PAGE_SCRIPTS + WORKER_SCRIPTS + ("sw.js",))
-
-
 def store(out: pathlib.Path, name: str, plain: set) -> dict:
     """Replaces the file by a gzipped copy where that saves enough; answers what was stored."""
     f = out / name
@@ -147,15 +144,16 @@ def store(out: pathlib.Path, name: str, plain: set) -> dict:
     return {"gz": gz, "bytes": len(data), "stored": len(kept), "sha256": hashlib.sha256(kept).hexdigest()}
 
 
-def add_preloads(page: pathlib.Path, names: list, modules: list) -> None:
+def add_preloads(page: pathlib.Path, names: list, module: str) -> None:
     """Asks for the files the game starts with from the page's head, so they are on their way
     while the browser still reads the page and its scripts. They are fetched as the page
-    fetches them (same address, CORS mode), so each is downloaded once. The page's modules
-    are asked for together too: the browser would find each only once the one importing it
-    had come."""
-    links = "".join(f'<link rel="preload" href="{n}" as="fetch" crossorigin>\n' for n in names)
-    links += "".join(f'<link rel="modulepreload" href="{n}">\n' for n in modules)
+    fetches them (same address, CORS mode), so each is downloaded once. The page's module
+    is asked for there too, ahead of the classic scripts the body runs first."""
     html = page.read_text(encoding="utf-8")
+    if html.count(f'<script type="module" src="{module}"></script>') != 1:
+        raise SystemExit(f"web: {page.name} must run the page's module {module} once")
+    links = "".join(f'<link rel="preload" href="{n}" as="fetch" crossorigin>\n' for n in names)
+    links += f'<link rel="modulepreload" href="{module}">\n'
     page.write_text(html.replace("</head>", links + "</head>", 1), encoding="utf-8")
 
 
@@ -186,21 +184,17 @@ def main() -> int:
         shutil.rmtree(out)
     out.mkdir(parents=True)
 
-    for name in ("taveru.js", "taveru.wasm"):
-        shutil.copy(program / name, out / name)
-    shutil.copy(program / "generated" / PROTOCOL_MODULE, out / PROTOCOL_MODULE)
+    page = root / "platform" / "web" / "page"
+    page_bundle.minify_script(program / "taveru.js", out / "taveru.js")
+    shutil.copy(program / "taveru.wasm", out / "taveru.wasm")
+    page_bundle.bundle_page(page, PAGE_ENTRY, [program / "generated" / PROTOCOL_MODULE], out / PAGE_BUNDLE)
     first_pictures = start_pictures(root, program)
     try:
         pack, sheets = write_pack(root, out / "assets.pack", first_pictures)
         icon = icon_svg(root)
     except picture_sheets.SheetError as e:
         raise SystemExit(f"web: {e}")
-    page = root / "platform" / "web" / "page"
-    modules = page_modules(page)
-    taken = set(modules) & {"taveru.js", "taveru.wasm", "build_info.js", PROTOCOL_MODULE}
-    if taken:
-        raise SystemExit(f"web: {page}: {', '.join(sorted(taken))}: the name of a file the build writes; rename the module")
-    for name in ["index.html", *PAGE_SCRIPTS, *WORKER_SCRIPTS, *modules]:
+    for name in ["index.html", *PAGE_SCRIPTS, *WORKER_SCRIPTS]:
         shutil.copy(page / name, out / name)
     fonts = subset_fonts(root, out)
     (out / "sounds").mkdir()
@@ -218,12 +212,11 @@ def main() -> int:
     }
     (out / "manifest.webmanifest").write_text(json.dumps(manifest, indent=1) + "\n", encoding="utf-8")
 
-    plain = PLAIN | set(modules)
-    files = {name: store(out, name, plain) for name in sorted(p.relative_to(out).as_posix() for p in out.rglob("*") if p.is_file())
+    files = {name: store(out, name, PLAIN) for name in sorted(p.relative_to(out).as_posix() for p in out.rglob("*") if p.is_file())
              if name != "index.html"}
     start = ["taveru.wasm", "assets.pack", "taveru.js"] + ["fonts/" + f for f in fonts]
-    add_preloads(out / "index.html", [n + ".gz" if files[n]["gz"] else n for n in start], modules + [PROTOCOL_MODULE])
-    files["index.html"] = store(out, "index.html", plain)
+    add_preloads(out / "index.html", [n + ".gz" if files[n]["gz"] else n for n in start], PAGE_BUNDLE)
+    files["index.html"] = store(out, "index.html", PLAIN)
     cached = sorted(n + ".gz" if files[n]["gz"] else n for n in files) + ["build_info.js"]
     info = {"label": a.label, "files": files, "fonts": fonts, "sounds": sounds, "cached": cached,
             "pack": pack, "startPictures": first_pictures, "sheets": sheets, "sheetIndex": SHEET_INDEX}
