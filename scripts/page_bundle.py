@@ -8,8 +8,9 @@ import subprocess
 import tempfile
 
 
-def esbuild(args: list) -> None:
-    """Runs esbuild; any problem it has stops the build with its own words."""
+def esbuild(args: list) -> str:
+    """Runs esbuild and answers what it wrote out; any problem it has stops the build with
+    its own words."""
     tool = shutil.which("esbuild")
     if tool is None:
         raise SystemExit("web: esbuild is needed to put the page's scripts together: install esbuild")
@@ -18,6 +19,7 @@ def esbuild(args: list) -> None:
         print(run.stderr.strip())
     if run.returncode != 0:
         raise SystemExit(f"web: esbuild failed ({run.returncode}) on {' '.join(args)}")
+    return run.stdout
 
 
 def bundle_page(page: pathlib.Path, entry: str, generated: list, target: pathlib.Path) -> None:
@@ -37,3 +39,17 @@ def bundle_page(page: pathlib.Path, entry: str, generated: list, target: pathlib
 def minify_script(source: pathlib.Path, target: pathlib.Path) -> None:
     """A classic script minified: its top-level names stay, as other scripts use them."""
     esbuild([str(source), "--minify", "--outfile=" + str(target)])
+
+
+def inline_script(html: pathlib.Path, source: pathlib.Path) -> None:
+    """The page's element that loads the classic script `source` holds it instead, minified:
+    one request less before the page can run, for a script the page runs first anyway."""
+    element = f'<script src="{source.name}"></script>'
+    text = html.read_text(encoding="utf-8")
+    if text.count(element) != 1:
+        raise SystemExit(f"web: {html.name} must load {source.name} once, as {element}")
+    code = esbuild([str(source), "--minify"]).strip()
+    for cut in ("</script", "<!--"):
+        if cut in code.lower():
+            raise SystemExit(f"web: {source}: holds '{cut}', which the page would not read as script text")
+    html.write_text(text.replace(element, "<script>" + code + "</script>", 1), encoding="utf-8")

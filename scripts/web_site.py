@@ -21,18 +21,19 @@ import page_bundle
 import picture_sheets
 
 # Files the browser reads itself (HTML, scripts, manifest) stay as they are.
-# The page's classic scripts: the load error (first, so it hears of any other that fails)
-# and the download check, which the service worker imports too.
-PAGE_SCRIPTS = ("load_error.js", "build_check.js")
-# The page's workers, classic scripts that import build_check.js: the one that checks and
-# unpacks the gzipped downloads off the page's thread. They stay files of their own.
-WORKER_SCRIPTS = ("unpack_worker.js",)
+# The page's load error, a classic script that runs first, so it hears of any other that
+# fails: the build writes it into index.html.
+LOAD_ERROR = "load_error.js"
+# The page's workers, classic scripts that import build_check.js (as the service worker
+# does): the one that checks and unpacks the gzipped downloads off the page's thread. They
+# stay files of their own; the page has the check in its module.
+WORKER_SCRIPTS = ("unpack_worker.js", "build_check.js")
 # The constants the page shares with the program, as the program's build wrote them out.
 PROTOCOL_MODULE = "page_protocol.js"
 # The page's modules, from boot.js, as the one module the site ships (page_bundle.py).
 PAGE_ENTRY = "boot.js"
 PAGE_BUNDLE = "page.js"
-PLAIN = {"index.html", "build_info.js", "manifest.webmanifest", "icon.svg", PAGE_BUNDLE, *PAGE_SCRIPTS, *WORKER_SCRIPTS}
+PLAIN = {"index.html", "build_info.js", "manifest.webmanifest", "icon.svg", PAGE_BUNDLE, *WORKER_SCRIPTS}
 # The line of sw.js that this script fills in with the build's version and every file it
 # keeps, with its size and SHA-256: the worker's own bytes change with every build, which
 # is what makes a browser install the new one.
@@ -194,8 +195,9 @@ def main() -> int:
         icon = icon_svg(root)
     except picture_sheets.SheetError as e:
         raise SystemExit(f"web: {e}")
-    for name in ["index.html", *PAGE_SCRIPTS, *WORKER_SCRIPTS]:
+    for name in ["index.html", *WORKER_SCRIPTS]:
         shutil.copy(page / name, out / name)
+    page_bundle.inline_script(out / "index.html", page / LOAD_ERROR)
     fonts = subset_fonts(root, out)
     (out / "sounds").mkdir()
     sounds = []

@@ -3,6 +3,8 @@
 // can be one, so the page's thread is free for its own start meanwhile); and the asset
 // pack's files by path, from the moment the pack is here until they stand in the game's
 // file system.
+// The check is a classic script the workers import too; here it comes with the page's modules.
+import "./build_check.js";
 import { unpacker } from "./unpacker.js";
 
 export const build = window.TAVERU_BUILD;
