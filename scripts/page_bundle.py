@@ -8,13 +8,13 @@ import subprocess
 import tempfile
 
 
-def esbuild(args: list) -> str:
-    """Runs esbuild and answers what it wrote out; any problem it has stops the build with
-    its own words."""
+def esbuild(args: list, cwd: pathlib.Path | None = None) -> str:
+    """Runs esbuild (in `cwd`) and answers what it wrote out; any problem it has stops the
+    build with its own words."""
     tool = shutil.which("esbuild")
     if tool is None:
         raise SystemExit("web: esbuild is needed to put the page's scripts together: install esbuild")
-    run = subprocess.run([tool, "--log-level=warning", *args], capture_output=True, text=True)
+    run = subprocess.run([tool, "--log-level=warning", *args], capture_output=True, text=True, cwd=cwd)
     if run.stderr.strip():
         print(run.stderr.strip())
     if run.returncode != 0:
@@ -33,7 +33,11 @@ def bundle_page(page: pathlib.Path, entry: str, generated: list, target: pathlib
             if (folder / module.name).exists():
                 raise SystemExit(f"web: {page / module.name}: the name of a module the build writes; rename it")
             shutil.copy(module, folder / module.name)
-        esbuild([str(folder / entry), "--bundle", "--format=esm", "--minify", "--outfile=" + str(target)])
+        # Run from the copies' folder, so what esbuild says names the page's files alone.
+        try:
+            esbuild([entry, "--bundle", "--format=esm", "--minify", "--outfile=" + str(target.resolve())], cwd=folder)
+        except SystemExit:
+            raise SystemExit(f"web: esbuild could not put {page / entry} and its imports together (its words above)")
 
 
 def minify_script(source: pathlib.Path, target: pathlib.Path) -> None:
@@ -49,7 +53,7 @@ def inline_script(html: pathlib.Path, source: pathlib.Path) -> None:
     if text.count(element) != 1:
         raise SystemExit(f"web: {html.name} must load {source.name} once, as {element}")
     code = esbuild([str(source), "--minify"]).strip()
-    for cut in ("</script", "<!--"):
-        if cut in code.lower():
-            raise SystemExit(f"web: {source}: holds '{cut}', which the page would not read as script text")
+    # esbuild writes "</script" in a string as "<\/script"; an HTML comment's start it leaves.
+    if "<!--" in code:
+        raise SystemExit(f"web: {source}: holds '<!--', which the page would not read as script text")
     html.write_text(text.replace(element, "<script>" + code + "</script>", 1), encoding="utf-8")
