@@ -14,7 +14,7 @@ case "${1:-}" in
   *) echo "usage: scripts/web.sh [--build-only]" >&2; exit 2 ;;
 esac
 
-scripts/install_deps.sh cmake make emscripten libtomlplusplus-dev python3 fonttools python3-fonttools nodejs
+scripts/install_deps.sh cmake make emscripten libtomlplusplus-dev python3 fonttools python3-fonttools nodejs esbuild
 
 # Debian's emscripten runs its tools with this Python, and its optimiser needs Debian's acorn.
 export EMSDK_PYTHON=/usr/bin/python3

@@ -17,20 +17,24 @@ import sys
 import tomllib
 import xml.etree.ElementTree as ET
 
+import page_bundle
 import picture_sheets
 
 # Files the browser reads itself (HTML, scripts, manifest) stay as they are.
-# The page's classic scripts: the load error (first, so it hears of any other that fails),
-# the download check, which the service worker and the unpacker's worker import too, and
-# the unpacker, which starts the big downloads from the page's head.
-PAGE_SCRIPTS = ("load_error.js", "build_check.js", "unpacker.js")
-# The page's workers, classic scripts that import build_check.js: the one that downloads,
-# checks and unpacks the gzipped build files off the page's thread. No module imports them,
-# so they get no preload.
-WORKER_SCRIPTS = ("unpack_worker.js",)
+# The page's classic scripts that run before its module, which the build writes into
+# index.html: the load error (first, so it hears of any other that fails) and the
+# unpacker, which starts the big downloads from the page's head.
+INLINE_SCRIPTS = ("load_error.js", "unpacker.js")
+# The page's workers, classic scripts that import build_check.js (as the service worker
+# does): the one that downloads, checks and unpacks the gzipped build files off the page's
+# thread. They stay files of their own; the page has the check in its module.
+WORKER_SCRIPTS = ("unpack_worker.js", "build_check.js")
 # The constants the page shares with the program, as the program's build wrote them out.
 PROTOCOL_MODULE = "page_protocol.js"
-PLAIN = {"index.html", "build_info.js", "manifest.webmanifest", "icon.svg", PROTOCOL_MODULE, *PAGE_SCRIPTS, *WORKER_SCRIPTS}
+# The page's modules, from boot.js, as the one module the site ships (page_bundle.py).
+PAGE_ENTRY = "boot.js"
+PAGE_BUNDLE = "page.js"
+PLAIN = {"index.html", "build_info.js", "manifest.webmanifest", "icon.svg", PAGE_BUNDLE, *WORKER_SCRIPTS}
 # The line of sw.js that this script fills in with the build's version and every file it
 # keeps, with its size and SHA-256: the worker's own bytes change with every build, which
 # is what makes a browser install the new one.
@@ -129,12 +133,6 @@ def start_pictures(root: pathlib.Path, program: pathlib.Path) -> list:
     return run.stdout.splitlines()
 
 
-def page_modules(page: pathlib.Path) -> list:
-    """The page's other scripts (but the workers'): its modules, one graph from
-    boot.js with the protocol module the program's build writes."""
-    return sorted(p.name for p in page.glob("*.js") if p.name not in PAGE_SCRIPTS + WORKER_SCRIPTS + ("sw.js",))
-
-
 def store(out: pathlib.Path, name: str, plain: set) -> dict:
     """Replaces the file by a gzipped copy where that saves enough; answers what was stored."""
     f = out / name
@@ -148,12 +146,14 @@ def store(out: pathlib.Path, name: str, plain: set) -> dict:
     return {"gz": gz, "bytes": len(data), "stored": len(kept), "sha256": hashlib.sha256(kept).hexdigest()}
 
 
-def add_preloads(page: pathlib.Path, modules: list) -> None:
-    """Asks for the page's modules together from the page's head: the browser would find each
-    only once the one importing it had come. The files the game starts with are asked for
-    by the unpacker's worker, which fetches them itself, from the page's head too."""
-    links = "".join(f'<link rel="modulepreload" href="{n}">\n' for n in modules)
+def add_preloads(page: pathlib.Path, module: str) -> None:
+    """Asks for the page's module from the page's head, ahead of the classic scripts the body
+    runs first. The files the game starts with are asked for by the unpacker's worker, which
+    fetches them itself, from the page's head too."""
     html = page.read_text(encoding="utf-8")
+    if html.count(f'<script type="module" src="{module}"></script>') != 1:
+        raise SystemExit(f"web: {page.name} must run the page's module {module} once")
+    links = f'<link rel="modulepreload" href="{module}">\n'
     page.write_text(html.replace("</head>", links + "</head>", 1), encoding="utf-8")
 
 
@@ -184,22 +184,20 @@ def main() -> int:
         shutil.rmtree(out)
     out.mkdir(parents=True)
 
-    for name in ("taveru.js", "taveru.wasm"):
-        shutil.copy(program / name, out / name)
-    shutil.copy(program / "generated" / PROTOCOL_MODULE, out / PROTOCOL_MODULE)
+    page = root / "platform" / "web" / "page"
+    page_bundle.minify_script(program / "taveru.js", out / "taveru.js")
+    shutil.copy(program / "taveru.wasm", out / "taveru.wasm")
+    page_bundle.bundle_page(page, PAGE_ENTRY, [program / "generated" / PROTOCOL_MODULE], out / PAGE_BUNDLE)
     first_pictures = start_pictures(root, program)
     try:
         pack, sheets = write_pack(root, out / "assets.pack", first_pictures)
         icon = icon_svg(root)
     except picture_sheets.SheetError as e:
         raise SystemExit(f"web: {e}")
-    page = root / "platform" / "web" / "page"
-    modules = page_modules(page)
-    taken = set(modules) & {"taveru.js", "taveru.wasm", "build_info.js", PROTOCOL_MODULE}
-    if taken:
-        raise SystemExit(f"web: {page}: {', '.join(sorted(taken))}: the name of a file the build writes; rename the module")
-    for name in ["index.html", *PAGE_SCRIPTS, *WORKER_SCRIPTS, *modules]:
+    for name in ["index.html", *WORKER_SCRIPTS]:
         shutil.copy(page / name, out / name)
+    for script in INLINE_SCRIPTS:
+        page_bundle.inline_script(out / "index.html", page / script)
     fonts = subset_fonts(root, out)
     (out / "sounds").mkdir()
     sounds = []
@@ -216,11 +214,10 @@ def main() -> int:
     }
     (out / "manifest.webmanifest").write_text(json.dumps(manifest, indent=1) + "\n", encoding="utf-8")
 
-    plain = PLAIN | set(modules)
-    files = {name: store(out, name, plain) for name in sorted(p.relative_to(out).as_posix() for p in out.rglob("*") if p.is_file())
+    files = {name: store(out, name, PLAIN) for name in sorted(p.relative_to(out).as_posix() for p in out.rglob("*") if p.is_file())
              if name != "index.html"}
-    add_preloads(out / "index.html", modules + [PROTOCOL_MODULE])
-    files["index.html"] = store(out, "index.html", plain)
+    add_preloads(out / "index.html", PAGE_BUNDLE)
+    files["index.html"] = store(out, "index.html", PLAIN)
     cached = sorted(n + ".gz" if files[n]["gz"] else n for n in files) + ["build_info.js"]
     info = {"label": a.label, "files": files, "fonts": fonts, "sounds": sounds, "cached": cached,
             "pack": pack, "startPictures": first_pictures, "sheets": sheets, "sheetIndex": SHEET_INDEX}

@@ -12,4 +12,5 @@ node tests/web/storage_text_check.mjs
 node tests/web/picture_budget_check.mjs
 python3 tests/web/page_protocol_check.py
 python3 tests/web/picture_sheets_check.py
+python3 tests/web/page_bundle_check.py
 node tests/web/phone_test.mjs build/web

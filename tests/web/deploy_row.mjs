@@ -2,8 +2,8 @@
 // points at, as a deploy would switch it. A page that has visited build A gets build B
 // (another version) within two starts; a build whose asset pack was cut short, or with a
 // file changed, never replaces B, online or with the server stopped; and a first visit to
-// a build whose program was cut short, or one of whose page modules is missing or cut
-// short, says so in the page, with a retry button that starts the game once the server is
+// a build whose program was cut short, or whose page module is missing or cut short,
+// says so in the page, with a retry button that starts the game once the server is
 // fixed.
 import { execFileSync } from "node:child_process";
 import { cpSync, mkdtempSync, readdirSync, readFileSync, renameSync, rmSync, statSync, symlinkSync, truncateSync, utimesSync, writeFileSync } from "node:fs";
@@ -141,10 +141,10 @@ export async function deployRow(browser, kit) {
     // First visits that cannot start: the build, and what the console must say about it.
     const broken = [
       ["taveru.wasm.gz cut short", cutCopy(kit.site, path.join(work, "a-cut"), "taveru.wasm.gz"), /could not load: .*taveru\.wasm\.gz/],
-      ["the page module pictures.js missing", copyWithout(kit.site, path.join(work, "a-no-module"), "pictures.js"),
-       /could not load: .*boot\.js \(or a module it imports\) did not come/],
-      ["the page module canvas.js cut short", cutCopy(kit.site, path.join(work, "a-cut-module"), "canvas.js"),
-       /could not load: the page's modules did not run \(canvas\.js: .*SyntaxError/],
+      ["the page's module page.js missing", copyWithout(kit.site, path.join(work, "a-no-module"), "page.js"),
+       /could not load: .*page\.js did not come/],
+      ["the page's module page.js cut short", cutCopy(kit.site, path.join(work, "a-cut-module"), "page.js"),
+       /could not load: the page's modules did not run \(page\.js: .*SyntaxError/],
     ];
     const [a, b] = [versionOf(builds.a), versionOf(builds.b)];
     pointAt(link, builds.a);

@@ -28,6 +28,11 @@ function check(ok, what) {
   return ok;
 }
 
+// The constants the page shares with the program, from the module the web build wrote
+// (read as a module whatever the folder it is in says about its scripts).
+const protocolModule = () => import("data:text/javascript;base64," +
+  readFileSync(path.join(repo, "build/web-cmake/generated/page_protocol.js")).toString("base64"));
+
 // A step whose waits all came true (a wait that does not throws and fails the run).
 function reached(what) { console.log("ok   " + what); }
 
@@ -280,9 +285,10 @@ async function main() {
     await page.screenshot({ scale: "css", path: path.join(shots, "phone_bonus.png") });
 
     // Two fingers at once are two pointers, each with its own id from press to release. The
-    // event kinds are the page's own, from the table it shares with the program.
-    const kind = await page.evaluate(() => import("./page_protocol.js").then((m) => (
-      { press: m.EVENT_PRESS, release: m.EVENT_RELEASE, backDown: m.EVENT_BACK_DOWN, backUp: m.EVENT_BACK_UP })));
+    // event kinds are the page's own, from the table it shares with the program (the module
+    // the program's build writes, which the page's one module has inside).
+    const protocol = await protocolModule();
+    const kind = { press: protocol.EVENT_PRESS, release: protocol.EVENT_RELEASE, backDown: protocol.EVENT_BACK_DOWN, backUp: protocol.EVENT_BACK_UP };
     await page.evaluate(() => {
       window.seen = [];
       const push = taveru.input.push.bind(taveru.input);

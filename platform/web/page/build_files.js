@@ -3,6 +3,11 @@
 // it itself where there can be one, unpacker.js, so the page's thread is free for its own
 // start meanwhile); and the asset pack's files by path, from the moment the pack is here
 // until they stand in the game's file system.
+// The check is a classic script the workers import too; here it comes with the page's modules.
+import "./build_check.js";
+
+// The unpacker is a classic script of the page's head (it starts the downloads before any
+// module runs); null where the browser cannot have one.
 const unpacker = self.taveruUnpacker;
 
 export const build = window.TAVERU_BUILD;

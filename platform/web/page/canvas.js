@@ -3,6 +3,7 @@ import { pictures } from "./pictures.js";
 import { fonts } from "./fonts.js";
 import { LAYOUT_HEIGHT, LAYOUT_WIDTH } from "./page_protocol.js";
 import { canvasEl, fit, view } from "./view.js";
+import { FIRST_FRAME_MARK } from "./first_frame.js";
 
 const ctx = canvasEl.getContext("2d", { alpha: false });
 export let firstFrameAt = 0;
@@ -83,7 +84,7 @@ export const canvas = {
     if (!firstFrameAt) {
       firstFrameAt = performance.now();
       window.taveruFirstFrameMs = firstFrameAt;
-      performance.mark("taveru-first-frame");
+      performance.mark(FIRST_FRAME_MARK);
       addTabIcon();
       setTimeout(() => pictures.keepStart(), 2000);  // once the title has settled
     }

@@ -7,6 +7,7 @@
 import { startReader } from "./reader.js";
 import { taveru } from "./calls.js";
 import { createVoice } from "./voice.js";
+import { afterFirstFrame } from "./first_frame.js";
 
 const SOUND_KEY = "taveru/sound";
 const LONG_PRESS_MS = 600;
@@ -40,83 +41,91 @@ function keep(key, value) {
   try { localStorage.setItem(key, value); } catch (e) { /* blocked storage: this visit only */ }
 }
 
-const sheet = document.createElement("style");
-sheet.textContent = style;
-document.head.appendChild(sheet);
-
-// --- a notice the player sees for a moment; the log reads it too ----------------------
-const notice = document.createElement("div");
-notice.id = "notice";
-notice.setAttribute("aria-hidden", "true");
-document.body.appendChild(notice);
-let noticeTimer = 0;
-function show(text) {
-  notice.textContent = text;
-  notice.classList.add("shown");
-  clearTimeout(noticeTimer);
-  noticeTimer = setTimeout(() => notice.classList.remove("shown"), 4000);
-}
-
-const voice = createVoice({ notify: (text) => { show(text); reader.say(text); } });
-const reader = startReader({ onLine: (text) => voice.speak(text) });
-taveru.reader = reader;
-
-// --- the sound switch: taveru.audio plays nothing while muted ---------------------------
+// --- the sound switch: taveru.audio plays nothing while muted, from the start -----------
 let muted = load(SOUND_KEY) === "off";
 const play = taveru.audio.play.bind(taveru.audio);
 taveru.audio.play = (name) => { if (!muted) play(name); };
 
-const button = document.createElement("button");
-button.id = "sound";
-button.type = "button";
-button.innerHTML = icon;
-button.setAttribute("aria-label", "Bisukan suara");
-button.setAttribute("aria-description", "Tekan lama untuk membacakan cerita");
-document.getElementById("back").after(button);
+// The buttons, the reader's layer and the voice wait for the first frame: the page's thread
+// is busy to the last moment before it, and nothing of theirs is there to see or hear sooner.
+afterFirstFrame(() => {
+  const sheet = document.createElement("style");
+  sheet.textContent = style;
+  document.head.appendChild(sheet);
 
-function showState() {
-  button.setAttribute("aria-pressed", muted ? "true" : "false");
-  button.classList.toggle("voiced", voice.on());
-}
-function switchSound() {
-  muted = !muted;
-  keep(SOUND_KEY, muted ? "off" : "on");
+  // --- a notice the player sees for a moment; the log reads it too ----------------------
+  const notice = document.createElement("div");
+  notice.id = "notice";
+  notice.setAttribute("aria-hidden", "true");
+  document.body.appendChild(notice);
+  let noticeTimer = 0;
+  function show(text) {
+    notice.textContent = text;
+    notice.classList.add("shown");
+    clearTimeout(noticeTimer);
+    noticeTimer = setTimeout(() => notice.classList.remove("shown"), 4000);
+  }
+
+  const voice = createVoice({ notify: (text) => { show(text); reader.say(text); } });
+  const reader = startReader({ onLine: (text) => voice.speak(text) });
+  taveru.reader = reader;
+  // The program hands the reader each frame's description as it changes; the frames drawn
+  // before it stood are read from the program's last one.
+  const drawn = Module.ccall("taveru_probe_reader", "string", [], []);
+  if (drawn) reader.update(drawn);
+
+  const button = document.createElement("button");
+  button.id = "sound";
+  button.type = "button";
+  button.innerHTML = icon;
+  button.setAttribute("aria-label", "Bisukan suara");
+  button.setAttribute("aria-description", "Tekan lama untuk membacakan cerita");
+  document.getElementById("back").after(button);
+
+  function showState() {
+    button.setAttribute("aria-pressed", muted ? "true" : "false");
+    button.classList.toggle("voiced", voice.on());
+  }
+  function switchSound() {
+    muted = !muted;
+    keep(SOUND_KEY, muted ? "off" : "on");
+    showState();
+  }
+  function switchVoice() {
+    const on = voice.toggle();
+    showState();
+    show(on ? "Cerita dibacakan" : "Cerita tidak dibacakan");
+  }
   showState();
-}
-function switchVoice() {
-  const on = voice.toggle();
-  showState();
-  show(on ? "Cerita dibacakan" : "Cerita tidak dibacakan");
-}
-showState();
 
-// A tap is the click; a long press is the voice, and the click after it is passed over.
-let held = 0, longDone = false;
-button.addEventListener("pointerdown", (e) => {
-  e.preventDefault();
-  e.stopPropagation();
-  taveru.audio.unlock();
-  longDone = false;
-  clearTimeout(held);
-  held = setTimeout(() => { longDone = true; switchVoice(); }, LONG_PRESS_MS);
-});
-for (const type of ["pointerup", "pointercancel", "pointerleave"]) button.addEventListener(type, () => clearTimeout(held));
-button.addEventListener("click", (e) => {
-  e.stopPropagation();
-  if (longDone) { longDone = false; return; }
-  switchSound();
-});
-const own = (e) => { if (e.key === "Enter" || e.key === " ") e.stopPropagation(); };
-button.addEventListener("keydown", own);
-button.addEventListener("keyup", own);
+  // A tap is the click; a long press is the voice, and the click after it is passed over.
+  let held = 0, longDone = false;
+  button.addEventListener("pointerdown", (e) => {
+    e.preventDefault();
+    e.stopPropagation();
+    taveru.audio.unlock();
+    longDone = false;
+    clearTimeout(held);
+    held = setTimeout(() => { longDone = true; switchVoice(); }, LONG_PRESS_MS);
+  });
+  for (const type of ["pointerup", "pointercancel", "pointerleave"]) button.addEventListener(type, () => clearTimeout(held));
+  button.addEventListener("click", (e) => {
+    e.stopPropagation();
+    if (longDone) { longDone = false; return; }
+    switchSound();
+  });
+  const own = (e) => { if (e.key === "Enter" || e.key === " ") e.stopPropagation(); };
+  button.addEventListener("keydown", own);
+  button.addEventListener("keyup", own);
 
-window.addEventListener("keydown", (e) => {
-  if (e.repeat || e.ctrlKey || e.altKey || e.metaKey) return;
-  const key = e.key.toLowerCase();
-  if (key !== "m" && key !== "v") return;
-  let scene = "";
-  try { scene = taveru.probe.scene(); } catch (err) { /* the game is still loading */ }
-  if (scene === "r_chat") return;
-  if (key === "m") switchSound();
-  else switchVoice();
+  window.addEventListener("keydown", (e) => {
+    if (e.repeat || e.ctrlKey || e.altKey || e.metaKey) return;
+    const key = e.key.toLowerCase();
+    if (key !== "m" && key !== "v") return;
+    let scene = "";
+    try { scene = taveru.probe.scene(); } catch (err) { /* the game is still loading */ }
+    if (scene === "r_chat") return;
+    if (key === "m") switchSound();
+    else switchVoice();
+  });
 });

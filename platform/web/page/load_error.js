@@ -63,18 +63,17 @@ window.taveruLoadError = (() => {
   }
 
   // A page script that never came: the page's own start cannot run, so nothing else says so.
-  // The page's modules come as one graph from boot.js, whose element hears of any of them
-  // that did not come.
+  // The page's modules come as one module the build puts together, whose element hears of
+  // it not coming.
   window.addEventListener("error", (e) => {
     if (!(e.target instanceof HTMLScriptElement)) return;
-    const what = e.target.type === "module" ? " (or a module it imports)" : "";
-    console.error("TAVERU could not load: " + e.target.src + what + " did not come");
+    console.error("TAVERU could not load: " + e.target.src + " did not come");
     show();
   }, true);
 
-  // A module that came but would not run (cut short, corrupt) stops the graph too, with an
-  // error of its own on the window, and then boot.js never says it started. The modules
-  // run before the document is DOMContentLoaded, so a start not said by then never comes.
+  // A module that came but would not run (cut short, corrupt) fails with an error of its
+  // own on the window, and then never says it started. Modules run before the document is
+  // DOMContentLoaded, so a start not said by then never comes.
   let started = false, why = "";
   window.addEventListener("error", (e) => {
     if (!started && !why && e.message) why = (e.filename ? e.filename.replace(/^.*\//, "") + ": " : "") + e.message;
