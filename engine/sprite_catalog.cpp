@@ -271,10 +271,13 @@ void SpriteCatalog::load(std::vector<SpriteFolder> folders, const SvgSizeReader&
   const auto by_text = [](const std::filesystem::path& a, const std::filesystem::path& b) {
     return a.native() < b.native();
   };
-  std::sort(folders.begin(), folders.end(),
-            [&](const SpriteFolder& a, const SpriteFolder& b) { return by_text(a.folder, b.folder); });
+  // Lists usually come sorted (a pack's, grouped by folder); checking first spares the page
+  // compiling the sorts at its start.
+  const auto by_folder = [&](const SpriteFolder& a, const SpriteFolder& b) { return by_text(a.folder, b.folder); };
+  if (!std::is_sorted(folders.begin(), folders.end(), by_folder)) std::sort(folders.begin(), folders.end(), by_folder);
   for (auto& folder : folders) {
-    std::sort(folder.svg_files.begin(), folder.svg_files.end(), by_text);
+    if (!std::is_sorted(folder.svg_files.begin(), folder.svg_files.end(), by_text))
+      std::sort(folder.svg_files.begin(), folder.svg_files.end(), by_text);
     if (auto def = load_sprite(folder, size_of, problems)) add(std::move(*def));
   }
 }

@@ -62,22 +62,20 @@ class PackedHeads {
     const auto* words = reinterpret_cast<const std::uint32_t*>(block_.get());
     const std::uint32_t count = words[0];
     const char* at = block_.get() + 4 * (1 + 2 * std::size_t{count});
+    paths_.reserve(count);
     heads_.reserve(count);
     for (std::uint32_t i = 0; i < count; ++i) {
       const std::string_view path(at, words[1 + 2 * i]);
       at += path.size();
       const std::string_view head(at, words[2 + 2 * i]);
       at += head.size();
+      paths_.push_back(path);
       heads_.emplace(path, head);
     }
   }
 
-  std::vector<std::filesystem::path> paths() const {
-    std::vector<std::filesystem::path> out;
-    out.reserve(heads_.size());
-    for (const auto& [path, head] : heads_) out.emplace_back(path);
-    return out;
-  }
+  // In the pack's order, which is sorted nearly always.
+  std::vector<std::filesystem::path> paths() const { return {paths_.begin(), paths_.end()}; }
 
   // The size from the short head, or from the full one when the short one does not answer
   // (a cut head never answers, so both give the same).
@@ -93,6 +91,7 @@ class PackedHeads {
 
  private:
   std::unique_ptr<char, decltype(&std::free)> block_;
+  std::vector<std::string_view> paths_;
   std::unordered_map<std::string_view, std::string_view> heads_;
 };
 
