@@ -1,9 +1,8 @@
 // Scene table and the layout files that fill it.
 #include "engine/scene_def.hpp"
 
-#include <toml++/toml.h>
-
 #include <sys/stat.h>
+#include <toml++/toml.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -130,8 +129,8 @@ void SceneTable::load_layouts(const std::filesystem::path& dir, const ObjectRegi
   if (ec) problems.push_back({dir.string(), "", "scene layout folder cannot be read: " + ec.message()});
 }
 
-void SceneTable::load_layout(const std::filesystem::path& dir, const std::string& scene,
-                             const ObjectRegistry& objects, Violations& problems) {
+void SceneTable::load_layout(const std::filesystem::path& dir, const std::string& scene, const ObjectRegistry& objects,
+                             Violations& problems) {
   std::error_code ec;
   if (!std::filesystem::is_directory(dir, ec)) {
     problems.push_back({dir.string(), "", "scene layout folder missing"});
