@@ -37,20 +37,23 @@ std::filesystem::path content_dir() { return locate("TAVERU_CONTENT", "content",
 
 namespace {
 
-bool is_start_scene(std::string_view scene) { return scene == start_scene; }
 bool is_other_scene(std::string_view scene) { return scene != start_scene; }
 
-// Settings, fonts, sprites (found by `load_sprites`), object types and the layouts `wanted`
-// answers true for.
-void load_assets(GameData& data, const SpriteLoader& load_sprites,
-                 const std::function<bool(std::string_view)>& wanted) {
+// Which layouts a load reads: every one, or the start scene's alone.
+enum class Layouts { all, start_scene_only };
+
+// Settings, fonts, sprites (found by `load_sprites`), object types and the layouts.
+void load_assets(GameData& data, const SpriteLoader& load_sprites, Layouts layouts) {
   const auto assets = assets_dir();
   data.settings = load_settings(assets / "settings.ini", data.errors);
   data.fonts = load_font_catalog(assets, data.errors);
   load_sprites(data.sprites, assets / "sprites", data.errors);
   register_game_types(data.objects);
   declare_scenes(data.scenes);
-  data.scenes.load_layouts(assets / "scenes", data.objects, data.errors, wanted);
+  if (layouts == Layouts::all)
+    data.scenes.load_layouts(assets / "scenes", data.objects, data.errors);
+  else
+    data.scenes.load_layout(assets / "scenes", start_scene, data.objects, data.errors);
 }
 
 }  // namespace
@@ -60,12 +63,12 @@ void scan_sprites(SpriteCatalog& catalog, const std::filesystem::path& sprites_d
 }
 
 void load_game_data(GameData& data) {
-  load_assets(data, scan_sprites, {});
+  load_assets(data, scan_sprites, Layouts::all);
   load_texts(content_dir(), data.content, data.bonus);
 }
 
 void load_start_data(GameData& data, const SpriteLoader& load_sprites) {
-  load_assets(data, load_sprites, is_start_scene);
+  load_assets(data, load_sprites, Layouts::start_scene_only);
 }
 
 std::size_t load_rest_of_data(GameData& data, std::ostream& err) {

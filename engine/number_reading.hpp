@@ -6,6 +6,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -56,6 +58,17 @@ inline std::optional<double> take_decimal(std::string_view& text) {
     if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
     // "1e" and "1e+" are the number 1 followed by other text, as strtod reads them.
     if (const std::size_t exponent = digits_from(j); exponent > 0) i = j + exponent;
+  }
+  // Up to fifteen digits and nothing else is a whole number a double holds exactly, so it
+  // needs no reading of decimals (the browser build's strtod works in software long doubles).
+  const bool negative = text[0] == '-';
+  const std::size_t sign = negative || text[0] == '+' ? 1 : 0;
+  if (i == sign + mantissa && mantissa <= 15) {
+    std::int64_t whole = 0;
+    for (std::size_t k = sign; k < i; ++k) whole = whole * 10 + (text[k] - '0');
+    const double value = static_cast<double>(whole);
+    text.remove_prefix(i);
+    return negative ? -value : value;  // "-0" is the negative zero strtod gives
   }
   // strtod on exactly the digits checked above: every C library reads plain decimals alike
   // (the browser build's cannot read doubles with from_chars).

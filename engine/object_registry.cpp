@@ -6,11 +6,16 @@
 
 namespace taveru {
 
-void ObjectRegistry::add(std::string name, std::function<std::unique_ptr<Instance>()> make, TypeOptions options) {
-  assert(!types_.contains(name) && "object type registered twice: each name belongs to one registration");
-  ObjectType type{name, std::move(make), options.sprite.empty() ? name : options.sprite, options.depth,
-                  std::move(options.touches)};
-  types_.emplace(std::move(name), std::move(type));
+void ObjectRegistry::add(std::string_view name, std::function<std::unique_ptr<Instance>()> make,
+                         const TypeOptions& options) {
+  assert(!contains(name) && "object type registered twice: each name belongs to one registration");
+  ObjectType type{std::string(name), std::move(make), std::string(options.sprite.empty() ? name : options.sprite),
+                  options.depth, std::vector<std::string>(options.touches.begin(), options.touches.end())};
+  types_.emplace(std::string(name), std::move(type));
+}
+
+void ObjectRegistry::add_maker(std::string_view name, Maker make, const TypeOptions& options) {
+  add(name, std::function<std::unique_ptr<Instance>()>(make), options);
 }
 
 const ObjectType* ObjectRegistry::find(std::string_view name) const {

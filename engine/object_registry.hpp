@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,27 +23,31 @@ struct ObjectType {
   std::vector<std::string> touches;  // types whose overlap calls on_touch
 };
 
+// How a registration names a type's sprite, depth and touches. Views and a list of views,
+// so the many registrations at the start make and free no strings of their own: the
+// registry copies what it keeps.
 struct TypeOptions {
-  std::string sprite;  // empty means "same as the type name" when such a sprite exists
+  std::string_view sprite;  // empty means "same as the type name" when such a sprite exists
   int depth = 0;
-  std::vector<std::string> touches;
+  std::initializer_list<std::string_view> touches = {};
 };
 
 class ObjectRegistry {
  public:
+  using Maker = std::unique_ptr<Instance> (*)();
+
   // Registers `name` served by a default-constructed T, or by `make` for classes that take
   // arguments. Registering a name twice is a programming mistake.
   template <class T>
-  void add(std::string name, TypeOptions options = {}) {
-    add(
-        std::move(name), [] { return std::unique_ptr<Instance>(new T()); }, std::move(options));
+  void add(std::string_view name, const TypeOptions& options = {}) {
+    add_maker(name, &make_default<T>, options);
   }
-  void add(std::string name, std::function<std::unique_ptr<Instance>()> make, TypeOptions options = {});
+  void add(std::string_view name, std::function<std::unique_ptr<Instance>()> make, const TypeOptions& options = {});
   // Registers `name` served by a T made from `args` (one class serving many names).
   template <class T, class... Args>
-  void add_made(std::string name, TypeOptions options, Args... args) {
+  void add_made(std::string_view name, const TypeOptions& options, Args... args) {
     add(
-        std::move(name), [=] { return std::unique_ptr<Instance>(new T(args...)); }, std::move(options));
+        name, [=] { return std::unique_ptr<Instance>(new T(args...)); }, options);
   }
 
   const ObjectType* find(std::string_view name) const;
@@ -50,6 +55,14 @@ class ObjectRegistry {
   std::vector<std::string> names() const;
 
  private:
+  // One function per class, shared by every name it serves: a plain pointer, where a lambda
+  // per registration would be one more small function for the page to compile at the start.
+  template <class T>
+  static std::unique_ptr<Instance> make_default() {
+    return std::unique_ptr<Instance>(new T());
+  }
+  void add_maker(std::string_view name, Maker make, const TypeOptions& options);
+
   TextMap<ObjectType> types_;
 };
 

@@ -1,9 +1,11 @@
 // Scene table and the layout files that fill it.
 #include "engine/scene_def.hpp"
 
+#include <sys/stat.h>
 #include <toml++/toml.h>
 
 #include <algorithm>
+#include <cerrno>
 
 #include "engine/object_registry.hpp"
 #include "engine/regular_file.hpp"
@@ -122,21 +124,41 @@ void SceneTable::load_layouts(const std::filesystem::path& dir, const ObjectRegi
     if (file.extension() != ".toml") continue;
     const std::string scene = file.stem().string();
     if (wanted && !wanted(scene)) continue;
-    const std::string fname = "scenes/" + file.filename().string();
-    auto found = scenes_.find(scene);
-    if (found == scenes_.end()) {
-      problems.push_back({fname, "scene", "no scene of that name"});
-      continue;
-    }
-    std::string why;
-    const auto text = read_regular_file(file, max_read_bytes, &why);
-    if (!text) {
-      problems.push_back({fname, "file", why});
-      continue;
-    }
-    if (auto def = read_layout(scene, fname, *text, objects, problems)) found->second = std::move(*def);
+    load_layout_file(file, scene, objects, problems);
   }
   if (ec) problems.push_back({dir.string(), "", "scene layout folder cannot be read: " + ec.message()});
+}
+
+void SceneTable::load_layout(const std::filesystem::path& dir, const std::string& scene, const ObjectRegistry& objects,
+                             Violations& problems) {
+  std::error_code ec;
+  if (!std::filesystem::is_directory(dir, ec)) {
+    problems.push_back({dir.string(), "", "scene layout folder missing"});
+    return;
+  }
+  const std::filesystem::path file = dir / (scene + ".toml");
+  // A name the folder does not hold (not even as a dangling link) is what a listing skips;
+  // anything else there is read, and says what is wrong with it, as a listed file would.
+  struct stat entry {};
+  if (::lstat(file.c_str(), &entry) != 0 && errno == ENOENT) return;
+  load_layout_file(file, scene, objects, problems);
+}
+
+void SceneTable::load_layout_file(const std::filesystem::path& file, const std::string& scene,
+                                  const ObjectRegistry& objects, Violations& problems) {
+  const std::string fname = "scenes/" + file.filename().string();
+  auto found = scenes_.find(scene);
+  if (found == scenes_.end()) {
+    problems.push_back({fname, "scene", "no scene of that name"});
+    return;
+  }
+  std::string why;
+  const auto text = read_regular_file(file, max_read_bytes, &why);
+  if (!text) {
+    problems.push_back({fname, "file", why});
+    return;
+  }
+  if (auto def = read_layout(scene, fname, *text, objects, problems)) found->second = std::move(*def);
 }
 
 std::optional<SceneDef> read_layout(const std::string& scene, const std::string& fname, std::string_view text,

@@ -53,10 +53,19 @@ class SceneTable {
   void load_layouts(const std::filesystem::path& dir, const ObjectRegistry& objects, Violations& problems,
                     const std::function<bool(std::string_view scene)>& wanted = {});
 
+  // Reads assets/scenes/<scene>.toml alone, by its name rather than from a listing of the
+  // folder, with the problems load_layouts would give for that one file.
+  void load_layout(const std::filesystem::path& dir, const std::string& scene, const ObjectRegistry& objects,
+                   Violations& problems);
+
   // Replaces a scene's contents (tests and tools build scenes in code).
   void set(SceneDef def);
 
  private:
+  // One layout file of a declared scene, read into it; its problems are appended.
+  void load_layout_file(const std::filesystem::path& file, const std::string& scene, const ObjectRegistry& objects,
+                        Violations& problems);
+
   std::map<std::string, SceneDef, std::less<>> scenes_;
 };
 

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 #include "engine/number_reading.hpp"
 #include "engine/regular_file.hpp"
@@ -50,8 +51,11 @@ std::size_t skip_past(std::string_view head, std::size_t pos, std::string_view e
   return found == std::string_view::npos ? found : found + end.size();
 }
 
+// The root element's attributes as they stand in the head, in their order.
+using SvgAttributes = std::vector<std::pair<std::string_view, std::string_view>>;
+
 // Attributes of the root element when it is <svg>; empty optional otherwise.
-std::optional<std::map<std::string, std::string, std::less<>>> root_svg_attributes(std::string_view head) {
+std::optional<SvgAttributes> root_svg_attributes(std::string_view head) {
   std::size_t pos = 0;
   while (true) {
     pos = head.find('<', pos);
@@ -75,14 +79,14 @@ std::optional<std::map<std::string, std::string, std::less<>>> root_svg_attribut
   const std::string_view name = head.substr(name_start, i - name_start);
   if (name != "svg" && !name.ends_with(":svg")) return std::nullopt;
 
-  std::map<std::string, std::string, std::less<>> attributes;
+  SvgAttributes attributes;
   while (true) {
     while (i < head.size() && is_ascii_space(head[i])) ++i;
     if (i >= head.size()) return std::nullopt;  // the tag runs past the head
     if (head[i] == '>' || head[i] == '/') return attributes;
     const std::size_t key_start = i;
     while (i < head.size() && head[i] != '=' && !is_ascii_space(head[i]) && head[i] != '>') ++i;
-    const std::string key(head.substr(key_start, i - key_start));
+    const std::string_view key = head.substr(key_start, i - key_start);
     while (i < head.size() && is_ascii_space(head[i])) ++i;
     if (i >= head.size() || head[i] != '=') return std::nullopt;
     ++i;
@@ -91,13 +95,21 @@ std::optional<std::map<std::string, std::string, std::less<>>> root_svg_attribut
     const char quote = head[i++];
     const std::size_t close = head.find(quote, i);
     if (close == std::string_view::npos) return std::nullopt;
-    attributes.emplace(key, std::string(head.substr(i, close - i)));
+    attributes.emplace_back(key, head.substr(i, close - i));
     i = close + 1;
   }
 }
 
 // Frame number of a file called "<digits>.svg", or nullopt.
 std::optional<int> frame_number(const std::filesystem::path& file) {
+  // The common name read straight from the text; anything else goes through the path's rules.
+  const std::string_view text = file.native();
+  const std::string_view name = text.substr(text.rfind('/') + 1);
+  if (name.ends_with(".svg")) {
+    const std::string_view digits = name.substr(0, name.size() - 4);
+    if (!digits.empty() && std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+      return whole_number(digits);
+  }
   if (file.extension() != ".svg") return std::nullopt;
   const auto n = whole_number(file.stem().string());
   if (!n || *n < 0) return std::nullopt;
@@ -164,6 +176,22 @@ std::optional<SpriteDef> load_sprite(const SpriteFolder& listed, const SvgSizeRe
   return def;
 }
 
+// The folder of "<sprites_dir>/<name>/<file>.svg" read straight from the text, the way
+// the pack spells every picture; nullopt for anything less plain, which the path's own
+// rules then decide.
+std::optional<std::string_view> plain_sprite_folder(std::string_view file, std::string_view sprites_dir) {
+  if (sprites_dir.empty() || sprites_dir.back() == '/' || !file.starts_with(sprites_dir)) return std::nullopt;
+  const std::string_view rest = file.substr(sprites_dir.size());
+  const std::size_t slash = rest.find('/', 1);
+  if (!rest.starts_with('/') || slash == std::string_view::npos || rest.find('/', slash + 1) != std::string_view::npos)
+    return std::nullopt;
+  const std::string_view name = rest.substr(1, slash - 1);
+  const std::string_view file_name = rest.substr(slash + 1);
+  if (name.empty() || name == "." || name == ".." || file_name.size() <= 4 || !file_name.ends_with(".svg"))
+    return std::nullopt;
+  return file.substr(0, sprites_dir.size() + slash);
+}
+
 }  // namespace
 
 bool read_svg_size(const std::filesystem::path& file, double& width, double& height) {
@@ -186,8 +214,9 @@ bool svg_size_from_head(std::string_view head, double& width, double& height) {
   head = head.substr(0, svg_head_bytes);
   const auto attributes = root_svg_attributes(head);
   if (!attributes) return false;
+  // An attribute given twice counts as first given.
   const auto get = [&](std::string_view key) -> std::optional<std::string_view> {
-    const auto it = attributes->find(key);
+    const auto it = std::find_if(attributes->begin(), attributes->end(), [&](const auto& a) { return a.first == key; });
     if (it == attributes->end()) return std::nullopt;
     return it->second;
   };
@@ -242,10 +271,13 @@ void SpriteCatalog::load(std::vector<SpriteFolder> folders, const SvgSizeReader&
   const auto by_text = [](const std::filesystem::path& a, const std::filesystem::path& b) {
     return a.native() < b.native();
   };
-  std::sort(folders.begin(), folders.end(),
-            [&](const SpriteFolder& a, const SpriteFolder& b) { return by_text(a.folder, b.folder); });
+  // Lists usually come sorted (a pack's, grouped by folder); checking first spares the page
+  // compiling the sorts at its start.
+  const auto by_folder = [&](const SpriteFolder& a, const SpriteFolder& b) { return by_text(a.folder, b.folder); };
+  if (!std::is_sorted(folders.begin(), folders.end(), by_folder)) std::sort(folders.begin(), folders.end(), by_folder);
   for (auto& folder : folders) {
-    std::sort(folder.svg_files.begin(), folder.svg_files.end(), by_text);
+    if (!std::is_sorted(folder.svg_files.begin(), folder.svg_files.end(), by_text))
+      std::sort(folder.svg_files.begin(), folder.svg_files.end(), by_text);
     if (auto def = load_sprite(folder, size_of, problems)) add(std::move(*def));
   }
 }
@@ -253,8 +285,13 @@ void SpriteCatalog::load(std::vector<SpriteFolder> folders, const SvgSizeReader&
 std::vector<SpriteFolder> sprite_folders_of(std::vector<std::filesystem::path> files,
                                             const std::filesystem::path& sprites_dir) {
   // Keyed by the folder's text: folders of one parent sort the same either way.
-  std::map<std::string, std::vector<std::filesystem::path>> by_folder;
+  std::map<std::string, std::vector<std::filesystem::path>, std::less<>> by_folder;
   for (auto& file : files) {
+    if (const auto folder = plain_sprite_folder(file.native(), sprites_dir.native())) {
+      const auto it = by_folder.find(*folder);
+      (it != by_folder.end() ? it->second : by_folder[std::string(*folder)]).push_back(std::move(file));
+      continue;
+    }
     if (file.extension() != ".svg") continue;
     std::filesystem::path folder = file.parent_path();
     if (folder.parent_path() == sprites_dir) by_folder[folder.native()].push_back(std::move(file));

@@ -30,6 +30,9 @@ inline const NumberReading number_reading_cases[] = {
     {"2147483647", INT_MAX, 2147483647.0},
     {"-2147483648", INT_MIN, -2147483648.0},
     {"2147483648", std::nullopt, 2147483648.0},
+    {"-0", 0, -0.0},
+    {"999999999999999", std::nullopt, 999999999999999.0},    // the longest read digit by digit
+    {"9007199254740993", std::nullopt, 9007199254740992.0},  // past exact: rounds as strtod does
     {"1e308", std::nullopt, 1e308},
     {"1e999", std::nullopt, std::nullopt},  // too large for a double
     {"inf", std::nullopt, std::nullopt},

@@ -27,6 +27,7 @@ TEST(NumberReading, OneReaderForEveryFileAndTheCommandLine) {
     EXPECT_EQ(whole_number(c.text), c.whole) << "whole number '" << c.text << "'";
     EXPECT_EQ(decimal_number(c.text), c.decimal) << "decimal '" << c.text << "'";
   }
+  EXPECT_TRUE(std::signbit(decimal_number("-0").value_or(1))) << "-0 reads as the negative zero";
 }
 
 // Keys that name a number ([scene.21], [riddle.3]) must spell it plainly, so two keys never

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -540,6 +542,34 @@ TEST(SpriteCatalogScan, KeepsGoodFramesAndReportsMissingOnes) {
   EXPECT_TRUE(reported("gap", "frame 1 is missing"));
   EXPECT_TRUE(reported("sketch.svg", "not a frame"));
   EXPECT_TRUE(reported("no_first", "frame 0 is missing"));
+}
+
+// The page reads a short head of each picture first and the long one only when the short
+// one says nothing: a head cut anywhere must give the whole file's answer or none at all.
+TEST(SvgSize, ACutHeadAnswersAsTheWholeFileOrNotAtAll) {
+  std::vector<std::string> texts = {
+      R"(<svg data-note="a > b" width="3" height="4"/>)",
+      R"(<svg width="5" width="6" height="7" viewBox="0 0 1 1">)",
+      "<!-- <svg width=\"1\" height=\"1\"> --><svg viewBox=\"0,0 30 10\" width=\"60\">",
+  };
+  for (const auto& entry : fs::directory_iterator(fixtures / "svg")) {
+    std::ifstream in(entry.path(), std::ios::binary);
+    texts.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  int answered_whole = 0;
+  for (const std::string& text : texts) {
+    double whole_w = 0, whole_h = 0;
+    const bool whole = svg_size_from_head(text, whole_w, whole_h);
+    answered_whole += whole ? 1 : 0;
+    for (std::size_t cut = 0; cut < text.size(); ++cut) {
+      double w = -1, h = -1;
+      if (!svg_size_from_head(std::string_view(text).substr(0, cut), w, h)) continue;
+      ASSERT_TRUE(whole) << "a cut head answered where the whole does not: " << text.substr(0, cut);
+      EXPECT_EQ(w, whole_w) << text.substr(0, cut);
+      EXPECT_EQ(h, whole_h) << text.substr(0, cut);
+    }
+  }
+  EXPECT_GE(answered_whole, 6);  // the cases above and the fixtures' sized pictures
 }
 
 // The page lists its pack instead of scanning folders: the same files, listed in another

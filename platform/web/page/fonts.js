@@ -5,14 +5,21 @@ const measureCtx = document.createElement("canvas").getContext("2d");
 export const fonts = {
   defs: new Map(),
   family(file) { return "taveru-" + file.replace(/\.[^.]*$/, ""); },
+  // A font is measured when it is first used: the start defines every font, and the title
+  // draws with few of them.
   define(name, file, size) {
-    const css = `${size}px "${this.family(file)}"`;
-    measureCtx.font = css;
-    const m = measureCtx.measureText("Hg");
-    this.defs.set(name, { css, size, ascent: m.fontBoundingBoxAscent, line: m.fontBoundingBoxAscent + m.fontBoundingBoxDescent });
+    this.defs.set(name, { css: `${size}px "${this.family(file)}"`, size });
   },
   get(name) {
-    return this.defs.get(name) || { css: "16px sans-serif", size: 16, ascent: 13, line: 20 };
+    const def = this.defs.get(name);
+    if (!def) return { css: "16px sans-serif", size: 16, ascent: 13, line: 20 };
+    if (def.line === undefined) {
+      measureCtx.font = def.css;
+      const m = measureCtx.measureText("Hg");
+      def.ascent = m.fontBoundingBoxAscent;
+      def.line = m.fontBoundingBoxAscent + m.fontBoundingBoxDescent;
+    }
+    return def;
   },
   width(name, text) {
     measureCtx.font = this.get(name).css;
