@@ -12,6 +12,7 @@ import { fileURLToPath } from "node:url";
 import { chromium } from "playwright-core";
 import * as comforts from "./comforts_rows.mjs";
 import { badTextsRow } from "./bad_texts_row.mjs";
+import { canvasPlaceRow } from "./canvas_place_row.mjs";
 import { deployRow } from "./deploy_row.mjs";
 import { storageRow } from "./storage_row.mjs";
 import { findChromium, freePort } from "./chromium_setup.mjs";
@@ -343,6 +344,7 @@ async function main() {
     await page.screenshot({ scale: "css", path: path.join(shots, "phone_portrait.png") });
     await page.setViewportSize(PHONE.viewport);
     check(!(await page.locator("#turn").isVisible()), "turned back to landscape, the game shows again");
+    await canvasPlaceRow({ page, player, check }, PHONE.viewport);
 
     // Offline: the service worker has every file, so a reload starts without the server.
     await page.evaluate(() => navigator.serviceWorker.ready);

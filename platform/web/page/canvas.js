@@ -29,9 +29,9 @@ export const canvas = {
     ctx.save();
     this.background(r, g, b);
   },
-  // The black bars around the layout, each to the whole device pixel that the layout's edge
-  // crosses: that pixel is black, then the background blends over it, as if the whole
-  // canvas had been cleared, at a fraction of the pixels (a software canvas pays for each).
+  // The canvas's edge pixels that the layout's edge crosses: black, then the background
+  // blends over them, as if the whole canvas had been cleared, at a fraction of the pixels
+  // (a software canvas pays for each).
   bars() {
     const w = canvasEl.width, h = canvasEl.height;
     const left = Math.ceil(view.ox), right = Math.floor(view.ox + LAYOUT_WIDTH * view.scale);

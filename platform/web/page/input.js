@@ -3,7 +3,7 @@
 import { audio } from "./audio.js";
 import { EVENT_BACK_DOWN, EVENT_BACK_UP, EVENT_ENTER, EVENT_ERASE, EVENT_LETTER, EVENT_PRESS, EVENT_RELEASE,
   EVENT_SPACE_DOWN, EVENT_SPACE_UP, EVENT_TYPED_SPACE } from "./page_protocol.js";
-import { canvasEl, view } from "./view.js";
+import { pageToLayout } from "./view.js";
 
 // Events as [kind, x, y, id], the kinds of page_protocol.js.
 export const input = {
@@ -20,9 +20,7 @@ export const input = {
     this.later = [];
     return n;
   },
-  toLayout(e) {
-    return [(e.clientX * view.dpr - view.ox) / view.scale, (e.clientY * view.dpr - view.oy) / view.scale];
-  },
+  toLayout(e) { return pageToLayout(e.clientX, e.clientY); },
   // The mouse is pointer 0; every finger gets the lowest free number from 1 while it is down.
   fingerDown(pointerId) {
     let slot = this.fingers.indexOf(null);
@@ -51,10 +49,13 @@ function firstTouch() {
   }
 }
 
-canvasEl.addEventListener("pointerdown", (e) => {
+// The whole screen takes pointers, the black around the canvas too: a touch there unlocks
+// sound and goes full screen as one on the game does, and a mouse let go there lets go.
+const stage = document.getElementById("stage");
+stage.addEventListener("pointerdown", (e) => {
   e.preventDefault();
   firstTouch();
-  if (e.pointerType !== "mouse") canvasEl.setPointerCapture(e.pointerId);
+  if (e.pointerType !== "mouse") stage.setPointerCapture(e.pointerId);
   else if (e.button !== 0) return;
   const [x, y] = input.toLayout(e);
   input.push(EVENT_PRESS, x, y, e.pointerType === "mouse" ? 0 : input.fingerDown(e.pointerId));
@@ -66,8 +67,8 @@ const lift = (e) => {
   const [x, y] = input.toLayout(e);
   input.push(EVENT_RELEASE, x, y, id);
 };
-canvasEl.addEventListener("pointerup", lift);
-canvasEl.addEventListener("pointercancel", lift);
+stage.addEventListener("pointerup", lift);
+stage.addEventListener("pointercancel", lift);
 for (const type of ["contextmenu", "selectstart", "dragstart", "gesturestart", "dblclick"])
   document.addEventListener(type, (e) => e.preventDefault());
 document.addEventListener("touchmove", (e) => e.preventDefault(), { passive: false });

@@ -2,7 +2,7 @@
 // stands on the page in CSS pixels.
 import { pictures } from "./pictures.js";
 import { READY } from "./picture_size.js";
-import { view } from "./view.js";
+import { layoutToPage } from "./view.js";
 
 export const probe = {
   scene: () => Module.ccall("taveru_probe_scene", "string", [], []),
@@ -10,7 +10,7 @@ export const probe = {
   frameOf: (type) => Module.ccall("taveru_probe_frame", "number", ["string"], [type]),
   // Milliseconds one game frame took (step and drawing), on average since the last reset.
   frameCost: (reset) => Module.ccall("taveru_probe_frame_cost", "number", ["number"], [reset ? 1 : 0]),
-  toPage(x, y) { return { x: (x * view.scale + view.ox) / view.dpr, y: (y * view.scale + view.oy) / view.dpr }; },
+  toPage(x, y) { const [px, py] = layoutToPage(x, y); return { x: px, y: py }; },
   // Every bitmap the page holds: [{ path, w, h, bitmap }].
   bitmaps() {
     return pictures.entries.flatMap((e, id) => [...e.sizes.values()].filter((s) => s.state === READY)
