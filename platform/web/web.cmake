@@ -14,6 +14,11 @@ file(CREATE_LINK "${TAVERU_TOMLPP_DIR}" "${header_only}/toml++" SYMBOLIC)
 set(web_flags -fwasm-exceptions)
 add_compile_options(${web_flags})
 add_link_options(${web_flags})
+# -O2, not -O3: the browser compiles each function of the program on the page's thread the
+# first time it runs, so the start pays for every byte of code it touches; -O3's inlining
+# made that code some 8% larger, and the page's first frame later, without a faster frame.
+string(REGEX REPLACE "-O3" "-O2" CMAKE_CXX_FLAGS_RELEASE "${CMAKE_CXX_FLAGS_RELEASE}")
+string(REGEX REPLACE "-O3" "-O2" CMAKE_C_FLAGS_RELEASE "${CMAKE_C_FLAGS_RELEASE}")
 
 add_library(taveru_toml INTERFACE)
 target_include_directories(taveru_toml SYSTEM INTERFACE "${header_only}")
