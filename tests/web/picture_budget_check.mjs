@@ -27,7 +27,7 @@ const ready = (e) => [...e.sizes.values()].filter((s) => s.state === READY).map(
 const held = (e) => ready(e).map((m) => m.name).join(",");
 
 // Each case: a budget, then steps; a step makes a bitmap for an entry, paints a frame
-// showing some entries, or leaves the frame as it is.
+// showing some entries, leaves the frame as it is, or settles the budget after a frame.
 const cases = [
   {
     what: "the entry shown longest ago goes first, and only as much as needed",
@@ -69,6 +69,13 @@ const cases = [
     steps: [["make", "a", "a1", 100], ["make", "a", "a2", 120], ["frame", "b"], ["make", "b", "b1", 200]],
     held: { a: "", b: "b1" }, closed: ["a1", "a2"], best: { a: null },
   },
+  {
+    what: "bitmaps made while an older scene was on the screen go once a frame no longer shows it",
+    max: 250,
+    steps: [["make", "a", "a1", 100], ["make", "b", "b1", 100], ["frame", "a", "b"], ["make", "c", "c1", 100],
+            ["make", "d", "d1", 100], ["frame", "c", "d"], ["settle"]],
+    held: { a: "", b: "", c: "c1", d: "d1" }, closed: ["a1", "b1"],
+  },
 ];
 
 for (const c of cases) {
@@ -85,6 +92,8 @@ for (const c of cases) {
       for (const e of args) budget.shown(get(e));
     } else if (kind === "keep") {
       budget.shown(get(args[0]));
+    } else if (kind === "settle") {
+      budget.settle();  // as the page does after each frame
     }  // "unchanged": nothing is painted, nothing ticks
   }
   const heldNow = Object.fromEntries(Object.keys(c.held).map((n) => [n, held(get(n))]));

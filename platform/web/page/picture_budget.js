@@ -28,6 +28,11 @@ export class PictureBudget {
     if (this.pixels > this.maxPixels) this.shrink(size);
   }
 
+  // After a frame: the bitmaps held past the budget that the screen no longer shows go. A
+  // picture made while an older scene was still on the screen could not push that scene's
+  // bitmaps out then, and nothing else would until the next picture is made.
+  settle() { if (this.pixels > this.maxPixels) this.shrink(null); }
+
   shrink(keep) {
     // Oldest first; a Map keeps the order bitmaps came in, which breaks ties.
     const old = [...this.held].filter(([size, h]) => size !== keep && h.entry.used < this.clock)

@@ -130,10 +130,12 @@ export const pictures = {
   keep(id) { this.budget.shown(this.entries[id]); },
   prepare(id, w, h, hint, now) { const [pw, ph] = this.size(w, h, hint); this.request(id, pw, ph, now !== 0); },
   pending() { return this.waiting; },
-  // Called after each frame: the browser reads SVG files on the page's own thread, so the
-  // pictures wanted later are made a couple at a time, between frames, once nothing the
-  // screen needs now is waiting.
+  // Called after each frame: the bitmaps past the budget that the screen no longer shows
+  // go; and the browser reads SVG files on the page's own thread, so the pictures wanted
+  // later are made a couple at a time, between frames, once nothing the screen needs now
+  // is waiting.
   afterFrame() {
+    this.budget.settle();
     if (this.waiting > 0) return;
     for (const l of this.later.splice(0, 2)) l.make();
   },
