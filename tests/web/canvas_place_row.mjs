@@ -17,9 +17,8 @@ const SHAPES = [
 // What the page shows of its canvas, in device pixels: the canvas's box, its own size, the
 // layout's rectangle as the probe places it, the screen, and which of the canvas's edge
 // lines the game left all black.
-function measure(page) {
-  return page.evaluate(async () => {
-    const { LAYOUT_WIDTH, LAYOUT_HEIGHT } = await import("./page_protocol.js");
+function measure(page, protocol) {
+  return page.evaluate(async ([LAYOUT_WIDTH, LAYOUT_HEIGHT]) => {
     const c = document.getElementById("game"), dpr = devicePixelRatio, r = c.getBoundingClientRect();
     const a = taveru.probe.toPage(0, 0), z = taveru.probe.toPage(LAYOUT_WIDTH, LAYOUT_HEIGHT);
     const x = c.getContext("2d");
@@ -33,7 +32,7 @@ function measure(page) {
       box, layout, size: [c.width, c.height], screen: [innerWidth * dpr, innerHeight * dpr], dpr,
       blackEdges: lines.filter(([, ...rect]) => black(...rect)).map(([edge]) => edge),
     };
-  });
+  }, [protocol.LAYOUT_WIDTH, protocol.LAYOUT_HEIGHT]);
 }
 
 // Everything wrong with one measurement, as words.
@@ -64,13 +63,15 @@ async function touchBlack(page, player, m) {
   return { at, pushed: await page.evaluate(() => window.pushed) };
 }
 
-export async function canvasPlaceRow({ page, player, check }, landscape) {
+// `protocol`: the constants the page shares with the program (the site has them only inside
+// its bundle).
+export async function canvasPlaceRow({ page, player, check, protocol }, landscape) {
   await page.evaluate(() => {
     window.pushed = [];
     const push = taveru.input.push.bind(taveru.input);
     taveru.input.push = (kind, x, y, id) => { window.pushed.push([kind, x, y]); push(kind, x, y, id); };
   });
-  const { press } = await page.evaluate(() => import("./page_protocol.js").then((p) => ({ press: p.EVENT_PRESS })));
+  const press = protocol.EVENT_PRESS;
   for (const shape of SHAPES) {
     const name = `${shape.width} x ${shape.height}`;
     await page.setViewportSize({ width: shape.width, height: shape.height });
@@ -78,7 +79,7 @@ export async function canvasPlaceRow({ page, player, check }, landscape) {
     // Painted whole since the page saw its new size.
     const whole = await page.evaluate(() => taveru.canvas.painted.whole);
     await player.until("a whole painting at " + name, `taveru.canvas.painted.whole > ${whole}`, 10000);
-    const m = await measure(page);
+    const m = await measure(page, protocol);
     const wrong = faults(m);
     const area = m.size[0] * m.size[1], screenArea = m.screen[0] * m.screen[1];
     check(wrong.length === 0, `at ${name} the canvas covers the layout alone, ${(100 * area / screenArea).toFixed(0)}% of the screen` +

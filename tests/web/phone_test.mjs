@@ -344,7 +344,7 @@ async function main() {
     await page.screenshot({ scale: "css", path: path.join(shots, "phone_portrait.png") });
     await page.setViewportSize(PHONE.viewport);
     check(!(await page.locator("#turn").isVisible()), "turned back to landscape, the game shows again");
-    await canvasPlaceRow({ page, player, check }, PHONE.viewport);
+    await canvasPlaceRow({ page, player, check, protocol: await protocolModule() }, PHONE.viewport);
 
     // Offline: the service worker has every file, so a reload starts without the server.
     await page.evaluate(() => navigator.serviceWorker.ready);
